@@ -1,0 +1,3 @@
+#include "Drawable.h"
+
+void Drawable::draw(Point, Point, Point, float) {}

@@ -1,0 +1,71 @@
+#include <iostream>
+
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_image.h>
+#include <allegro5/allegro_ttf.h>
+
+#include "GameManager.h"
+#include "Object.h"
+#include "Scene.h"
+
+namespace {
+
+// The first screen until the start menu exists: its background alone.
+class FirstScene : public Scene {
+public:
+    FirstScene() {
+        background.setSprite("images/MenuBack.jpg");
+        background.setScale(0.5, 0.5);
+    }
+
+private:
+    Object background{this}; // the menu background, drawn at half size
+};
+
+} // namespace
+
+void preLoop() {
+    GameManager::setRunningScene(new FirstScene, 0);
+}
+
+void inLoop() {}
+
+int main() {
+    if (!al_install_system(ALLEGRO_VERSION_INT, atexit)) {
+        std::cerr << "painting-game: could not start Allegro" << std::endl;
+        return 1;
+    }
+    al_set_new_display_flags(ALLEGRO_OPENGL);
+    ALLEGRO_DISPLAY* display = al_create_display(1200, 700);
+    if (!display) {
+        std::cerr << "painting-game: could not open a 1200x700 OpenGL window" << std::endl;
+        return 1;
+    }
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    al_init_image_addon();
+    if (!al_install_mouse())
+        return 1;
+    ALLEGRO_EVENT_QUEUE* event_queue = al_create_event_queue();
+    if (!event_queue)
+        return 1;
+    al_register_event_source(event_queue, al_get_mouse_event_source());
+    preLoop();
+    al_register_event_source(event_queue, al_get_display_event_source(display));
+    al_init_font_addon();
+    al_init_ttf_addon();
+
+    ALLEGRO_EVENT event;
+    ALLEGRO_MOUSE_STATE state;
+    while (true) {
+        while (!al_is_event_queue_empty(event_queue)) {
+            al_wait_for_event(event_queue, &event);
+            if (event.type == ALLEGRO_EVENT_DISPLAY_CLOSE)
+                return 0;
+            al_get_mouse_state(&state);
+        }
+        inLoop();
+        GameManager::updateAll();
+        al_flip_display();
+    }
+}

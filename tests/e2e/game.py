@@ -1,0 +1,123 @@
+"""Drives the real game in the X server of the test: starts it, moves and clicks the mouse
+with xdotool, reads its standard output and takes screenshots."""
+
+import os
+import subprocess
+import threading
+import time
+
+GAME = os.environ.get("GAME", "./painting-game")
+GAME_DIR = os.environ.get("GAME_DIR", ".")
+WM_CLOSE = os.environ.get("WM_CLOSE", "./tests/wm-close")
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True,
+                          capture_output=True, text=True).stdout
+
+
+class Screenshot:
+    """The whole screen as RGB pixels."""
+
+    def __init__(self, path=None):
+        raw = subprocess.run("xwd -root -silent | convert xwd:- ppm:-", shell=True,
+                             check=True, capture_output=True).stdout
+        if path:
+            subprocess.run(["convert", "ppm:-", path], input=raw, check=True)
+        # A binary PPM header: magic, width, height, maximum, each possibly after comments.
+        fields, at = [], 0
+        while len(fields) < 4:
+            while raw[at:at + 1].isspace():
+                at += 1
+            if raw[at:at + 1] == b"#":
+                at = raw.index(b"\n", at)
+                continue
+            end = at
+            while not raw[end:end + 1].isspace():
+                end += 1
+            fields.append(raw[at:end])
+            at = end
+        assert fields[0] == b"P6", "expected a binary PPM"
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = raw[at + 1:]
+
+    def at(self, x, y):
+        offset = 3 * (int(y) * self.width + int(x))
+        return tuple(self.pixels[offset:offset + 3])
+
+
+class Game:
+    """One run of the game, with its output gathered as it comes."""
+
+    def __init__(self, env=None):
+        self.process = subprocess.Popen([GAME], cwd=GAME_DIR, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, env=env)
+        self.out = b""
+        self.err = b""
+        self._lock = threading.Lock()
+        self._readers = [threading.Thread(target=self._gather, args=(s, n), daemon=True)
+                         for s, n in ((self.process.stdout, "out"), (self.process.stderr, "err"))]
+        for reader in self._readers:
+            reader.start()
+        self.window = None
+
+    def _gather(self, stream, name):
+        while True:
+            chunk = os.read(stream.fileno(), 65536)
+            if not chunk:
+                return
+            with self._lock:
+                setattr(self, name, getattr(self, name) + chunk)
+
+    def output(self):
+        with self._lock:
+            return self.out.decode()
+
+    def wait_window(self, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                    str(self.process.pid)], capture_output=True, text=True)
+            ids = found.stdout.split()
+            if ids:
+                self.window = ids[0]
+                return self.window
+            if self.process.poll() is not None:
+                raise AssertionError("the game ended before its window appeared: "
+                                     + self.err.decode())
+            time.sleep(0.1)
+        raise AssertionError("no window appeared")
+
+    def geometry(self):
+        text = xdotool("getwindowgeometry", self.window)
+        size = text.split("Geometry:")[1].split()[0]
+        width, height = size.split("x")
+        return int(width), int(height)
+
+    def wait_output(self, text, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if text in self.output():
+                return
+            time.sleep(0.05)
+        raise AssertionError(f"expected {text!r} on standard output, got {self.output()!r}")
+
+    def move(self, x, y):
+        xdotool("mousemove", x, y)
+
+    def press(self, button=1):
+        xdotool("click", button)
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        time.sleep(0.1)  # let a frame dispatch the motion before the press
+        self.press(button)
+
+    def close_window(self):
+        subprocess.run([WM_CLOSE, self.window], check=True)
+
+    def wait_exit(self, timeout=10):
+        status = self.process.wait(timeout=timeout)
+        for reader in self._readers:
+            reader.join(timeout=5)
+        return status
