@@ -2,6 +2,7 @@
 with xdotool, reads its standard output and takes screenshots."""
 
 import os
+import sys
 import subprocess
 import threading
 import time
@@ -9,6 +10,15 @@ import time
 GAME = os.environ.get("GAME", "./painting-game")
 GAME_DIR = os.environ.get("GAME_DIR", ".")
 WM_CLOSE = os.environ.get("WM_CLOSE", "./tests/wm-close")
+GAME_PRELOAD = os.environ.get("GAME_PRELOAD", "")
+
+
+def game_environment(env=None):
+    """The game's environment: in the sanitizer build, its GL driver stays loaded until exit."""
+    env = dict(os.environ if env is None else env)
+    if GAME_PRELOAD:
+        env["LD_PRELOAD"] = GAME_PRELOAD
+    return env
 
 
 def xdotool(*args):
@@ -51,7 +61,7 @@ class Game:
 
     def __init__(self, env=None):
         self.process = subprocess.Popen([GAME], cwd=GAME_DIR, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, env=env)
+                                        stderr=subprocess.PIPE, env=game_environment(env))
         self.out = b""
         self.err = b""
         self._lock = threading.Lock()
@@ -117,7 +127,12 @@ class Game:
         subprocess.run([WM_CLOSE, self.window], check=True)
 
     def wait_exit(self, timeout=10):
+        """The exit status, once the game has ended; its standard error is shown if not 0."""
         status = self.process.wait(timeout=timeout)
         for reader in self._readers:
             reader.join(timeout=5)
+        self.process.stdout.close()
+        self.process.stderr.close()
+        if status != 0:
+            print(self.err.decode(), file=sys.stderr)
         return status

@@ -5,7 +5,7 @@ import subprocess
 import time
 import unittest
 
-from game import GAME, GAME_DIR, Game, Screenshot
+from game import GAME, GAME_DIR, Game, Screenshot, game_environment
 
 
 class WindowTest(unittest.TestCase):
@@ -26,7 +26,7 @@ class WindowTest(unittest.TestCase):
         self.assertLess(time.time() - started, 2)
 
     def test_without_display_exits_1_with_a_message(self):
-        env = dict(os.environ)
+        env = game_environment()
         env.pop("DISPLAY", None)
         run = subprocess.run([GAME], cwd=GAME_DIR, env=env, capture_output=True, text=True,
                              timeout=20)
