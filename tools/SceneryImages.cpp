@@ -69,7 +69,7 @@ bool writeRoad(const std::string& imagesDir) {
     std::minstd_rand grain(7);
     std::uniform_int_distribution<int> offset(-8, 8), column(0, windowWidth - 1),
         row(0, windowHeight - 1);
-    for (int speck = 0; speck < 20000; ++speck) {
+    for (int dot = 0; dot < 20000; ++dot) {
         const float x = column(grain), y = row(grain);
         const int shift = offset(grain);
         al_draw_filled_rectangle(x, y, x + 2, y + 2,
