@@ -5,7 +5,9 @@
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_ttf.h>
 
+#include "EventManager.h"
 #include "GameManager.h"
+#include "Input.h"
 #include "Object.h"
 #include "Scene.h"
 
@@ -51,6 +53,7 @@ int main() {
         return 1;
     al_register_event_source(event_queue, al_get_mouse_event_source());
     preLoop();
+    Input::activateKeyboardEvents();
     al_register_event_source(event_queue, al_get_display_event_source(display));
     al_init_font_addon();
     al_init_ttf_addon();
@@ -63,7 +66,9 @@ int main() {
             if (event.type == ALLEGRO_EVENT_DISPLAY_CLOSE)
                 return 0;
             al_get_mouse_state(&state);
+            EventManager::updateEvents(event, state);
         }
+        Input::boundQueues();
         inLoop();
         GameManager::updateAll();
         al_flip_display();

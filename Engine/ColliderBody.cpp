@@ -1,0 +1,3 @@
+#include "ColliderBody.h"
+
+ColliderBody::~ColliderBody() = default;
