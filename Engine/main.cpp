@@ -8,27 +8,10 @@
 #include "EventManager.h"
 #include "GameManager.h"
 #include "Input.h"
-#include "Object.h"
-#include "Scene.h"
-
-namespace {
-
-// The first screen until the start menu exists: its background alone.
-class FirstScene : public Scene {
-public:
-    FirstScene() {
-        background.setSprite("images/MenuBack.jpg");
-        background.setScale(0.5, 0.5);
-    }
-
-private:
-    Object background{this}; // the menu background, drawn at half size
-};
-
-} // namespace
+#include "MenuInicial.h"
 
 void preLoop() {
-    GameManager::setRunningScene(new FirstScene, 0);
+    GameManager::setRunningScene(new MenuInicial, 0);
 }
 
 void inLoop() {}

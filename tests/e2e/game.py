@@ -2,6 +2,7 @@
 with xdotool, reads its standard output and takes screenshots."""
 
 import os
+import re
 import sys
 import subprocess
 import threading
@@ -50,6 +51,15 @@ class Screenshot:
         assert fields[0] == b"P6", "expected a binary PPM"
         self.width, self.height = int(fields[1]), int(fields[2])
         self.pixels = raw[at + 1:]
+
+    def find(self, colour):
+        """Every pixel of exactly that colour, as (x, y)."""
+        found = []
+        for match in re.finditer(re.escape(bytes(colour)), self.pixels):
+            if match.start() % 3 == 0:
+                index = match.start() // 3
+                found.append((index % self.width, index // self.width))
+        return found
 
     def at(self, x, y):
         offset = 3 * (int(y) * self.width + int(x))
@@ -111,6 +121,18 @@ class Game:
                 return
             time.sleep(0.05)
         raise AssertionError(f"expected {text!r} on standard output, got {self.output()!r}")
+
+    def click_and_wait(self, point, watched, timeout=20):
+        """Clicks, then waits until the pixel at watched changes: the next screen is drawn."""
+        before = Screenshot().at(*watched)
+        self.click(*point)
+        x, y = watched
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if Screenshot().at(x, y) != before:
+                return
+            time.sleep(0.05)
+        raise AssertionError(f"the screen did not change at {(x, y)}")
 
     def move(self, x, y):
         xdotool("mousemove", x, y)

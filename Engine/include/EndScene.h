@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ExitButton.h"
+#include "Label.h"
+#include "Object.h"
+#include "PlayButton.h"
+#include "Scene.h"
+
+// The end screen: the game's total over a board, and the play-again and quit buttons.
+class EndScene : public Scene {
+public:
+    EndScene(int score1, int score2, int score3);
+    virtual ~EndScene() = default;
+
+private:
+    Object background{this};                         // the menu picture, drawn at half size
+    Object quadro{this};                             // the board under the result
+    Object texto{this};                              // holds the result label
+    Label* lab{new Label("fonts/quillmarksUI.ttf")}; // the result label; owned by texto
+    PlayButton Jogar{this, 400, 15};                 // starts another game
+    ExitButton Sair{this, 600, 15};                  // ends the program
+    int ScoreTotal{0};                               // the sum of the three car scores
+};
