@@ -17,11 +17,10 @@ private:
     // Gives a car's layers their unpainted images and its polygons their corners and layers.
     static void prepareCar(Parts* const layers[6], PolygonCollider* const polygons[8]);
 
-    PolygonCollider poly1, poly2, poly3, poly4, poly5, poly6, poly7, poly8; // car 1's hit areas
-    PolygonCollider polya1, polya2, polya3, polya4, polya5, polya6, polya7,
-        polya8; // car 2's hit areas
-    PolygonCollider polyb1, polyb2, polyb3, polyb4, polyb5, polyb6, polyb7,
-        polyb8;              // car 3's hit areas
+    // The hit polygons of cars 1, 2 and 3; declared first, so they outlive every layer.
+    PolygonCollider poly1, poly2, poly3, poly4, poly5, poly6, poly7, poly8;
+    PolygonCollider polya1, polya2, polya3, polya4, polya5, polya6, polya7, polya8;
+    PolygonCollider polyb1, polyb2, polyb3, polyb4, polyb5, polyb6, polyb7, polyb8;
     Object background{this}; // the road
     Jogadas JogadasFeitas1;  // car 1's colours as the player paints them
     Jogadas JogadasFeitas2;  // car 2's colours as the player paints them

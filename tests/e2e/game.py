@@ -27,14 +27,18 @@ def xdotool(*args):
                           capture_output=True, text=True).stdout
 
 
-class Screenshot:
-    """The whole screen as RGB pixels."""
+class Picture:
+    """An image as RGB pixels: a screenshot of the whole screen, or a file."""
 
     def __init__(self, path=None):
-        raw = subprocess.run("xwd -root -silent | convert xwd:- ppm:-", shell=True,
-                             check=True, capture_output=True).stdout
-        if path:
-            subprocess.run(["convert", "ppm:-", path], input=raw, check=True)
+        if path is None:
+            screen = subprocess.run(["xwd", "-root", "-silent"], check=True,
+                                    capture_output=True).stdout
+            raw = subprocess.run(["convert", "xwd:-", "ppm:-"], input=screen, check=True,
+                                 capture_output=True).stdout
+        else:
+            raw = subprocess.run(["convert", path, "ppm:-"], check=True,
+                                 capture_output=True).stdout
         # A binary PPM header: magic, width, height, maximum, each possibly after comments.
         fields, at = [], 0
         while len(fields) < 4:
@@ -64,6 +68,11 @@ class Screenshot:
     def at(self, x, y):
         offset = 3 * (int(y) * self.width + int(x))
         return tuple(self.pixels[offset:offset + 3])
+
+
+def Screenshot():
+    """The whole screen as it is now."""
+    return Picture()
 
 
 class Game:

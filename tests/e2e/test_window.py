@@ -5,7 +5,7 @@ import subprocess
 import time
 import unittest
 
-from game import GAME, GAME_DIR, Game, Screenshot, game_environment
+from game import GAME, GAME_DIR, Game, Picture, Screenshot, game_environment
 
 
 class WindowTest(unittest.TestCase):
@@ -15,11 +15,15 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.geometry(), (1200, 700))
         time.sleep(1)
         shot = Screenshot()
-        # The background is drawn at half size: its sky fills the top, its grass the bottom.
-        self.assertEqual(shot.at(1100, 650), shot.at(100, 690))
-        self.assertNotEqual(shot.at(1199, 10), (0, 0, 0))
-        self.assertNotEqual(shot.at(1199, 699), (0, 0, 0))
+        # The menu picture fills the window at half its size; nothing is drawn beyond it.
+        picture = Picture(os.path.join(GAME_DIR, "images", "MenuBack.jpg"))
+        self.assertEqual((picture.width, picture.height), (2400, 1400))
+        misses = [(x, y) for y in range(100, 700, 37) for x in range(0, 1200, 41)
+                  if max(abs(a - b) for a, b in
+                         zip(shot.at(x, y), picture.at(2 * x, 2 * y))) > 48]
+        self.assertLess(len(misses), 5, misses[:10])
         self.assertEqual(shot.at(1205, 10), (0, 0, 0))
+        self.assertEqual(shot.at(10, 705), (0, 0, 0))
         started = time.time()
         game.close_window()
         self.assertEqual(game.wait_exit(), 0)
