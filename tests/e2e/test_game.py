@@ -7,7 +7,7 @@ import time
 import unittest
 
 import cars
-from game import GAME_DIR, Game, Screenshot, xdotool
+from game import GAME_DIR, Game, Picture, Screenshot, xdotool
 
 PLAY, QUIT, CONTINUE, FINISH = (450, 45), (650, 45), (850, 45), (540, 45)
 LINE = re.compile(r"Parte: (\w+) Cor: (\w+)\n")
@@ -106,6 +106,15 @@ class GameTest(unittest.TestCase):
         self.game.click(ox + x, oy + y)
         return mark
 
+    def check_end_screen(self, shot):
+        """The board stands at (110, 250) with the result written on it in black."""
+        board = Picture(os.path.join(GAME_DIR, "images", "quadro.png"))
+        samples = [(x, y) for y in range(0, board.height, 7) for x in range(0, board.width, 13)]
+        same = sum(shot.at(110 + x, 250 + y) == board.at(x, y) for x, y in samples)
+        self.assertGreater(same, 0.8 * len(samples))
+        ink = sum(max(shot.at(x, y)) < 60 for y in range(310, 360) for x in range(200, 900))
+        self.assertGreater(ink, 1500, "the result text is not drawn in black")
+
     def play_one_game(self):
         """Opens the memorise screen, reads the cars, continues; returns what was seen and
         the lists the paint screen printed when it opened."""
@@ -160,7 +169,7 @@ class GameTest(unittest.TestCase):
         self.assertEqual(lists_in(text), seen)
         game.wait_output("500\n500\n500\n")
         time.sleep(0.5)
-        Screenshot()
+        self.check_end_screen(Screenshot())
 
         # Play again: new colours; finishing unpainted scores nothing.
         again, opened = self.play_one_game()

@@ -80,6 +80,20 @@ const struct {
                   {"Banco", 270, 90},
                   {"Frente", 136, 218}};
 
+const int carX[] = {10, 370, 750}, carY[] = {350, 380, 280}; // the memorise screen's cars
+
+// Which part a layer drawn alone shows: "Toldo" for the awning, which covers no part.
+std::string partShownAlone(const Canvas& frame, int car) {
+    std::string shown = "Toldo";
+    for (const auto& point : partPoints) {
+        unsigned char r, g, b;
+        al_unmap_rgb(frame.at(carX[car] + point.x, carY[car] + point.y), &r, &g, &b);
+        if (r || g || b)
+            shown = point.part;
+    }
+    return shown;
+}
+
 TEST_F(GameScreensTest, MemoriseScreenShowsTheColoursItHandsOn) {
     auto* memorise = new PaintingScene;
     GameManager::setRunningScene(memorise, 0);
@@ -89,9 +103,18 @@ TEST_F(GameScreensTest, MemoriseScreenShowsTheColoursItHandsOn) {
     EXPECT_NE(dynamic_cast<ButtonTest*>(*std::next(objects.begin())), nullptr);
     EXPECT_EQ(objects.back()->getWidth(), 0);
 
+    // Each car's layers follow the button, bottom to top; drawn alone, each shows its part.
+    const char* const stack[6] = {"Pneu", "Toldo", "Banco", "Lataria", "Frente", "Parachoque"};
+    auto layer = std::next(objects.begin(), 2);
+    for (int car = 0; car < 3; ++car)
+        for (const char* expected : stack) {
+            Canvas alone(1200, 700, al_map_rgb(0, 0, 0));
+            (*layer++)->update();
+            EXPECT_EQ(partShownAlone(alone, car), expected) << "car " << car + 1;
+        }
+
     Canvas frame(1200, 700, al_map_rgb(0, 0, 0));
     GameManager::updateAll();
-    const int carX[] = {10, 370, 750}, carY[] = {350, 380, 280};
     std::vector<std::string> shown(3);
     for (int car = 0; car < 3; ++car)
         for (const auto& point : partPoints)
