@@ -1,0 +1,115 @@
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include <allegro5/allegro.h>
+
+#include "Figures.h"
+#include "GameManager.h"
+#include "PaintScreen.h"
+#include "Timing.h"
+
+namespace {
+
+// A window-sized memory bitmap, the drawing target while it lives.
+class Frame {
+public:
+    Frame() : bitmap(al_create_bitmap(1200, 700)) { al_set_target_bitmap(bitmap); }
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+    ~Frame() {
+        al_set_target_bitmap(nullptr);
+        al_destroy_bitmap(bitmap);
+    }
+
+    void target() const { al_set_target_bitmap(bitmap); }
+    ALLEGRO_BITMAP* get() const { return bitmap; }
+
+private:
+    ALLEGRO_BITMAP* bitmap; // the frame's pixels
+};
+
+// The paint screen's pictures loaded straight from their files, drawn as the sprites draw them.
+class RawPictures {
+public:
+    RawPictures() : pictures(paintScreenPictures()) {
+        for (const Picture& picture : pictures)
+            bitmaps.push_back(al_load_bitmap(picture.path.c_str()));
+    }
+    RawPictures(const RawPictures&) = delete;
+    RawPictures& operator=(const RawPictures&) = delete;
+    ~RawPictures() {
+        for (ALLEGRO_BITMAP* bitmap : bitmaps)
+            al_destroy_bitmap(bitmap);
+    }
+
+    void draw() const {
+        for (std::size_t k = 0; k < bitmaps.size(); ++k)
+            al_draw_scaled_rotated_bitmap(bitmaps[k], 0, 0, pictures[k].x, pictures[k].y, 1, 1, 0,
+                                          0);
+    }
+
+private:
+    std::vector<Picture> pictures;        // where each one goes
+    std::vector<ALLEGRO_BITMAP*> bitmaps; // the loaded pictures, in drawing order
+};
+
+bool samePixels(ALLEGRO_BITMAP* a, ALLEGRO_BITMAP* b) {
+    const ALLEGRO_LOCKED_REGION* left =
+        al_lock_bitmap(a, ALLEGRO_PIXEL_FORMAT_ABGR_8888, ALLEGRO_LOCK_READONLY);
+    const ALLEGRO_LOCKED_REGION* right =
+        al_lock_bitmap(b, ALLEGRO_PIXEL_FORMAT_ABGR_8888, ALLEGRO_LOCK_READONLY);
+    bool same = left && right;
+    for (int y = 0; same && y < al_get_bitmap_height(a); ++y)
+        same = std::memcmp(static_cast<const char*>(left->data) + y * left->pitch,
+                           static_cast<const char*>(right->data) + y * right->pitch,
+                           4 * static_cast<std::size_t>(al_get_bitmap_width(a))) == 0;
+    al_unlock_bitmap(a);
+    al_unlock_bitmap(b);
+    return same;
+}
+
+// One frame of the paint screen through the engine against the same pictures drawn by hand,
+// taken in turns within each iteration so that both meet the same machine.
+void BM_PaintFrame(benchmark::State& state) {
+    PaintScreen paint;
+    RawPictures raw;
+    Frame engineFrame, rawFrame;
+    engineFrame.target();
+    GameManager::updateAll();
+    rawFrame.target();
+    raw.draw();
+    if (!samePixels(engineFrame.get(), rawFrame.get())) {
+        state.SkipWithError("the hand-written loop draws another frame than the engine");
+        return;
+    }
+    Frame frame;
+    std::vector<double> ratios;
+    double engineTotal = 0, rawTotal = 0;
+    for (auto _ : state) {
+        const auto engine = [] { GameManager::updateAll(); };
+        const auto hand = [&raw] { raw.draw(); };
+        double engineTime, rawTime;
+        if (ratios.size() % 2 == 0) {
+            engineTime = nanosecondsOf(engine);
+            rawTime = nanosecondsOf(hand);
+        } else {
+            rawTime = nanosecondsOf(hand);
+            engineTime = nanosecondsOf(engine);
+        }
+        ratios.push_back(engineTime / rawTime);
+        engineTotal += engineTime;
+        rawTotal += rawTime;
+    }
+    const double n = static_cast<double>(ratios.size());
+    const double ratio = figures::median(ratios);
+    state.counters["engine_us"] = engineTotal / n / 1e3;
+    state.counters["raw_us"] = rawTotal / n / 1e3;
+    state.counters["ratio"] = ratio;
+    figures::record("paint frame", ratio, "engine/raw", 1.10);
+}
+
+} // namespace
+
+BENCHMARK(BM_PaintFrame)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <iostream>
+#include <ostream>
+#include <streambuf>
+
+// What the benchmarks and the soak share: Allegro without a display, mouse input built by hand
+// and fed to the event manager as the main loop would, and a silenced standard output.
+namespace headless {
+
+// Starts Allegro with every new bitmap in memory; false when Allegro cannot start.
+bool start();
+// One mouse event of the given type at (x, y), through EventManager::updateEvents.
+void dispatch(unsigned type, int x, int y);
+// A motion to the point, then a press and a release there.
+void click(int x, int y);
+// The resident set size of this process, in bytes, once freed memory has gone back.
+long residentBytes();
+
+// A stream buffer that drops everything written to it.
+class NullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// Points a stream at another buffer while it lives, then puts the stream's own back.
+class Redirect {
+public:
+    Redirect(std::ostream& stream, std::streambuf* buffer)
+        : target(stream), saved(stream.rdbuf(buffer)) {}
+    Redirect(const Redirect&) = delete;
+    Redirect& operator=(const Redirect&) = delete;
+    ~Redirect() { target.rdbuf(saved); }
+
+private:
+    std::ostream& target;  // the redirected stream
+    std::streambuf* saved; // the stream's own buffer
+};
+
+// Standard output dropped while it lives.
+class Silence {
+public:
+    Silence() = default;
+
+private:
+    NullBuffer sink;                     // where the output goes
+    Redirect redirect{std::cout, &sink}; // std::cout pointed at sink
+};
+
+} // namespace headless

@@ -1,0 +1,72 @@
+"""Real mouse motions by the hundred thousand over the paint screen: the game's resident memory
+stays flat, for its input queues keep only the newest events.
+
+MOTIONS sets how many (100000); the first tenth warms the game up before the first reading.
+SOAK_MEMORY=report prints the growth without judging it: under AddressSanitizer the figure
+follows the sanitizer's own allocator, which keeps growing long after the game has settled."""
+
+import os
+import time
+import unittest
+
+from game import Game, xdotool
+
+MOTIONS = int(os.environ.get("MOTIONS", "100000"))
+BATCH = 2500  # motions per xdotool call
+BOUND = 1 << 20  # bytes the game may grow by after the warm-up
+JUDGED = os.environ.get("SOAK_MEMORY", "judge") != "report"
+PLAY, CONTINUE = (450, 45), (850, 45)
+# The pointer takes turns between swatches, the finish button, a car and bare road, so that
+# every motion leaves one hit area and enters another.
+POINTS = [(25, 25), (540, 45), (240, 236), (600, 650), (75, 175), (1040, 300), (1150, 680)]
+
+
+def resident_bytes(pid):
+    with open(f"/proc/{pid}/statm") as statm:
+        return int(statm.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+
+
+def move(count, start):
+    """count motions along POINTS, from the start-th on, in calls of at most BATCH moves."""
+    for first in range(start, start + count, BATCH):
+        args = []
+        for k in range(first, min(first + BATCH, start + count)):
+            args += ["mousemove", *POINTS[k % len(POINTS)]]
+        xdotool(*args)
+
+
+class MotionSoakTest(unittest.TestCase):
+    def test_resident_memory_stays_flat_under_motion(self):
+        game = Game()
+        self.addCleanup(lambda: game.process.poll() is None and game.process.kill())
+        game.wait_window()
+        game.click_and_wait(PLAY, (CONTINUE[0] + 60, CONTINUE[1]))
+        game.click(*CONTINUE)
+        # The paint screen prints the three correct lists as it opens.
+        deadline = time.time() + 20
+        while game.output().count("Parte: ") < 15 and time.time() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(game.output().count("Parte: "), 15, "the paint screen did not open")
+        warm_up = MOTIONS // 10
+        move(warm_up, 0)
+        time.sleep(1)  # let the game catch up with the queued motions
+        before = resident_bytes(game.process.pid)
+        started = time.time()
+        move(MOTIONS - warm_up, warm_up)
+        took = time.time() - started
+        time.sleep(1)
+        after = resident_bytes(game.process.pid)
+        print(f"motion soak: {MOTIONS} motions ({MOTIONS - warm_up} in {took:.1f} s); resident "
+              f"{before / 2**20:.2f} MiB after {warm_up}, {after / 2**20:.2f} MiB at the end; "
+              f"growth {(after - before) // 1024} KiB, bound {BOUND // 1024} KiB  "
+              f"{'PASS' if after - before < BOUND else 'FAIL' if JUDGED else 'not judged'}",
+              flush=True)
+        self.assertIsNone(game.process.poll(), "the game ended under the motions")
+        if JUDGED:
+            self.assertLess(after - before, BOUND)
+        game.close_window()
+        self.assertEqual(game.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
