@@ -31,27 +31,7 @@ void BM_PaintScreenBuild(benchmark::State& state) {
         for (ALLEGRO_BITMAP* bitmap : bitmaps)
             al_destroy_bitmap(bitmap);
     };
-    std::vector<double> ratios;
-    double engineTotal = 0, rawTotal = 0;
-    for (auto _ : state) {
-        double engineTime, rawTime;
-        if (ratios.size() % 2 == 0) {
-            engineTime = nanosecondsOf(engine);
-            rawTime = nanosecondsOf(hand);
-        } else {
-            rawTime = nanosecondsOf(hand);
-            engineTime = nanosecondsOf(engine);
-        }
-        ratios.push_back(engineTime / rawTime);
-        engineTotal += engineTime;
-        rawTotal += rawTime;
-    }
-    const double n = static_cast<double>(ratios.size());
-    const double ratio = figures::median(ratios);
-    state.counters["engine_us"] = engineTotal / n / 1e3;
-    state.counters["raw_us"] = rawTotal / n / 1e3;
-    state.counters["ratio"] = ratio;
-    figures::record("paint screen build", ratio, "engine/raw", 1.2);
+    compareSideBySide(state, engine, hand, "paint screen build", 1.2);
 }
 
 } // namespace

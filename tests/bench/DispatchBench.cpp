@@ -3,6 +3,7 @@
 #include <allegro5/allegro.h>
 
 #include "Figures.h"
+#include "HandInput.h"
 #include "Headless.h"
 #include "PaintScreen.h"
 #include "Timing.h"
@@ -19,7 +20,7 @@ void BM_MotionDispatch(benchmark::State& state) {
     const double total = nanosecondsOf([&] {
         for (auto _ : state) {
             const int* point = points[next++ % 4];
-            headless::dispatch(ALLEGRO_EVENT_MOUSE_AXES, point[0], point[1]);
+            hand::dispatch(ALLEGRO_EVENT_MOUSE_AXES, point[0], point[1]);
         }
     });
     const double perEvent = total / static_cast<double>(next) / 1e3;

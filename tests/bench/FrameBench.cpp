@@ -85,29 +85,9 @@ void BM_PaintFrame(benchmark::State& state) {
         return;
     }
     Frame frame;
-    std::vector<double> ratios;
-    double engineTotal = 0, rawTotal = 0;
-    for (auto _ : state) {
-        const auto engine = [] { GameManager::updateAll(); };
-        const auto hand = [&raw] { raw.draw(); };
-        double engineTime, rawTime;
-        if (ratios.size() % 2 == 0) {
-            engineTime = nanosecondsOf(engine);
-            rawTime = nanosecondsOf(hand);
-        } else {
-            rawTime = nanosecondsOf(hand);
-            engineTime = nanosecondsOf(engine);
-        }
-        ratios.push_back(engineTime / rawTime);
-        engineTotal += engineTime;
-        rawTotal += rawTime;
-    }
-    const double n = static_cast<double>(ratios.size());
-    const double ratio = figures::median(ratios);
-    state.counters["engine_us"] = engineTotal / n / 1e3;
-    state.counters["raw_us"] = rawTotal / n / 1e3;
-    state.counters["ratio"] = ratio;
-    figures::record("paint frame", ratio, "engine/raw", 1.10);
+    const auto engine = [] { GameManager::updateAll(); };
+    const auto hand = [&raw] { raw.draw(); };
+    compareSideBySide(state, engine, hand, "paint frame", 1.10);
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 
 #include <allegro5/allegro.h>
 
-#include "EventManager.h"
-
 namespace headless {
 
 bool start() {
@@ -17,21 +15,6 @@ bool start() {
         return false;
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
     return true;
-}
-
-void dispatch(unsigned type, int x, int y) {
-    ALLEGRO_EVENT event{};
-    event.type = type;
-    ALLEGRO_MOUSE_STATE state{};
-    state.x = x;
-    state.y = y;
-    EventManager::updateEvents(event, state);
-}
-
-void click(int x, int y) {
-    dispatch(ALLEGRO_EVENT_MOUSE_AXES, x, y);
-    dispatch(ALLEGRO_EVENT_MOUSE_BUTTON_DOWN, x, y);
-    dispatch(ALLEGRO_EVENT_MOUSE_BUTTON_UP, x, y);
 }
 
 long residentBytes() {

@@ -4,16 +4,12 @@
 #include <ostream>
 #include <streambuf>
 
-// What the benchmarks and the soak share: Allegro without a display, mouse input built by hand
-// and fed to the event manager as the main loop would, and a silenced standard output.
+// What the benchmarks and the soak share: Allegro without a display, the resident memory, and a
+// silenced standard output.
 namespace headless {
 
 // Starts Allegro with every new bitmap in memory; false when Allegro cannot start.
 bool start();
-// One mouse event of the given type at (x, y), through EventManager::updateEvents.
-void dispatch(unsigned type, int x, int y);
-// A motion to the point, then a press and a release there.
-void click(int x, int y);
 // The resident set size of this process, in bytes, once freed memory has gone back.
 long residentBytes();
 

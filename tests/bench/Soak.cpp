@@ -10,6 +10,7 @@
 
 #include "Clock.h"
 #include "GameManager.h"
+#include "HandInput.h"
 #include "Headless.h"
 #include "MenuInicial.h"
 
@@ -29,33 +30,23 @@ const int proceed[2] = {890, 47}; // the memorise screen's continue button
 const char* const swatches[8] = {"White", "Blue",   "Yellow", "Orange",
                                  "Red",   "Purple", "Green",  "Pink"};
 
-// Points of a car's layers, in layer coordinates, that show one part alone.
-const struct {
-    const char* part;
-    int x, y;
-} partPoints[] = {{"Lataria", 140, 166},
-                  {"Parachoque", 124, 264},
-                  {"Pneu", 224, 264},
-                  {"Banco", 270, 90},
-                  {"Frente", 136, 218}};
-
 void click(const int point[2]) {
-    headless::click(point[0], point[1]);
+    hand::click(point[0], point[1]);
 }
 
 bool pickColour(const std::string& colour) {
     for (int k = 0; k < 8; ++k)
         if (colour == swatches[k]) {
-            headless::click(50 * (k % 2) + 25, 50 * (k / 2) + 25);
+            hand::click(50 * (k % 2) + 25, 50 * (k / 2) + 25);
             return true;
         }
     return false;
 }
 
 bool paintPart(int car, const std::string& part) {
-    for (const auto& point : partPoints)
+    for (const auto& point : hand::partPoints)
         if (part == point.part) {
-            headless::click(100 + 400 * car + point.x, 70 + point.y);
+            hand::click(100 + 400 * car + point.x, 70 + point.y);
             return true;
         }
     return false;

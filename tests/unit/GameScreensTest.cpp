@@ -8,8 +8,8 @@
 #include "CaptureStream.h"
 #include "Clock.h"
 #include "ColorManager.h"
-#include "EventManager.h"
 #include "GameManager.h"
+#include "HandInput.h"
 #include "Jogadas.h"
 #include "PaintingScene.h"
 #include "PaletteColors.h"
@@ -30,19 +30,7 @@ protected:
         Clock::useSystemClock();
     }
 
-    static void dispatch(unsigned type, int x, int y) {
-        ALLEGRO_EVENT event{};
-        event.type = type;
-        ALLEGRO_MOUSE_STATE state{};
-        state.x = x;
-        state.y = y;
-        EventManager::updateEvents(event, state);
-    }
-    void click(int x, int y) {
-        dispatch(ALLEGRO_EVENT_MOUSE_AXES, x, y);
-        dispatch(ALLEGRO_EVENT_MOUSE_BUTTON_DOWN, x, y);
-        dispatch(ALLEGRO_EVENT_MOUSE_BUTTON_UP, x, y);
-    }
+    static void click(int x, int y) { hand::click(x, y); }
 
     // The name of the palette colour at a pixel of the frame, or "" for none.
     static std::string colourAt(const Canvas& frame, int x, int y) {
@@ -70,22 +58,12 @@ protected:
     }
 };
 
-// Points of a car's layers, in layer coordinates, that show one part alone.
-const struct {
-    const char* part;
-    int x, y;
-} partPoints[] = {{"Lataria", 140, 166},
-                  {"Parachoque", 124, 264},
-                  {"Pneu", 224, 264},
-                  {"Banco", 270, 90},
-                  {"Frente", 136, 218}};
-
 const int carX[] = {10, 370, 750}, carY[] = {350, 380, 280}; // the memorise screen's cars
 
 // Which part a layer drawn alone shows: "Toldo" for the awning, which covers no part.
 std::string partShownAlone(const Canvas& frame, int car) {
     std::string shown = "Toldo";
-    for (const auto& point : partPoints) {
+    for (const auto& point : hand::partPoints) {
         unsigned char r, g, b;
         al_unmap_rgb(frame.at(carX[car] + point.x, carY[car] + point.y), &r, &g, &b);
         if (r || g || b)
@@ -117,7 +95,7 @@ TEST_F(GameScreensTest, MemoriseScreenShowsTheColoursItHandsOn) {
     GameManager::updateAll();
     std::vector<std::string> shown(3);
     for (int car = 0; car < 3; ++car)
-        for (const auto& point : partPoints)
+        for (const auto& point : hand::partPoints)
             shown[car] += colourAt(frame, carX[car] + point.x, carY[car] + point.y) + " ";
 
     CaptureStream out(std::cout);
