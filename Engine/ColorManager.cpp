@@ -2,7 +2,9 @@
 
 #include <utility>
 
-std::string ColorManager::CorAtual = "Black";
+#include "PaletteColors.h"
+
+std::string ColorManager::CorAtual = unpaintedColor.name;
 
 void ColorManager::setColor(std::string cor) {
     CorAtual = std::move(cor);

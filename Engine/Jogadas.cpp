@@ -2,21 +2,21 @@
 
 #include <cstdlib>
 
+#include "PaletteColors.h"
+
 const char* const Jogadas::partNames[Entries] = {"Lataria", "Parachoque", "Pneu", "Banco",
                                                  "Frente"};
-const char* const Jogadas::colorNames[Colors] = {"White", "Red",  "Orange", "Yellow",
-                                                 "Green", "Blue", "Purple", "Pink"};
 
 Jogadas::Jogadas() {
     // Built from the back, so that the head ends up as partNames[0]. Should an allocation fail
     // here, the List2 destructor of the finished base frees the entries made so far.
     for (std::int32_t pos = Entries - 1; pos >= 0; --pos)
-        InsereNoInicio(partNames[pos], "Black");
+        InsereNoInicio(partNames[pos], unpaintedColor.name);
 }
 
 void Jogadas::ColorRandomizer() {
     for (std::int32_t pos = 0; pos < Entries; ++pos) {
-        const char* colour = colorNames[std::rand() % Colors];
+        const char* colour = paletteColors[std::rand() % 8].name;
         InsereNoLugar(partNames[pos], colour, pos);
     }
 }

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "PaletteColors.h"
+
 List2::~List2() {
     Destroi();
 }
@@ -77,6 +79,6 @@ Node* List2::entryAt(std::int32_t pos) const {
 
 std::string List2::takeEntry(Node* entry) {
     std::string text = entry->Parte + "/" + entry->Cor;
-    entry->Cor = "Black";
+    entry->Cor = unpaintedColor.name;
     return text;
 }

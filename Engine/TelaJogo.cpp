@@ -2,6 +2,7 @@
 
 #include "CarPolygons.h"
 #include "FinishButton.h"
+#include "PaletteColors.h"
 
 TelaJogo::TelaJogo(Jogadas* SequenciaCorreta1, Jogadas* SequenciaCorreta2,
                    Jogadas* SequenciaCorreta3) {
@@ -31,7 +32,7 @@ void TelaJogo::prepareCar(Parts* const layers[6], PolygonCollider* const polygon
         if (part.getId() == "Toldo")
             part.setSprite(Parts::awningImage);
         else
-            part.setSprite(Parts::imagePath(part.getId(), "Black").c_str());
+            part.setSprite(Parts::imagePath(part.getId(), unpaintedColor.name).c_str());
     }
     for (int k = 0; k < 8; ++k) {
         const CarPolygon& shape = carPolygons[k];

@@ -11,15 +11,11 @@ class Jogadas : public List2 {
 public:
     // The parts, by position from the head.
     static const char* const partNames[Entries];
-    // How many colours ColorRandomizer can deal.
-    static constexpr std::int32_t Colors{8};
-    // The colours that ColorRandomizer deals, by the number drawn; "Black" is never among them.
-    static const char* const colorNames[Colors];
 
     Jogadas();
 
-    // One rand() % 8 per part, in part order; the generator is never seeded, so every run of
-    // the game deals the same colours.
+    // One rand() % 8 per part, in part order, naming a colour of the palette ("Black" is never
+    // dealt); the generator is never seeded, so every run of the game deals the same colours.
     void ColorRandomizer();
     // Every entry holding parte gets the colour cor; an unknown part changes nothing.
     void Replace(const std::string& parte, const std::string& cor);

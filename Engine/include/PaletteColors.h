@@ -11,7 +11,7 @@ struct PaletteColor {
     unsigned char blue;  // blue channel, 0 to 255
 };
 
-// The eight colours the player can pick, in the order the swatches are listed.
+// The eight colours the player can pick, numbered as the random deal draws them.
 inline constexpr PaletteColor paletteColors[8] = {
     {"White", 255, 255, 255}, {"Red", 215, 0, 0},      {"Orange", 255, 128, 0},
     {"Yellow", 255, 240, 0},  {"Green", 0, 170, 0},    {"Blue", 0, 60, 230},
