@@ -10,7 +10,6 @@ ButtonTest::ButtonTest(Scene* scene, float x, float y, Jogadas* seq1, Jogadas* s
       SequenciaCorreta3(seq3) {}
 
 void ButtonTest::onMouseDown(bool) {
-    // The switch deletes this button with its screen: touch nothing of it afterwards.
     GameManager::setRunningScene(
         new TelaJogo(SequenciaCorreta1, SequenciaCorreta2, SequenciaCorreta3), 1);
     std::cout << "Clicou no Button teste";

@@ -17,6 +17,5 @@ void FinishButton::onMouseDown(bool) {
     delete seq1;
     delete seq2;
     delete seq3;
-    // The switch deletes this button with its screen: touch nothing of it afterwards.
     GameManager::setRunningScene(new EndScene(score1, score2, score3), 1);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include <allegro5/allegro.h>
 #include <allegro5/allegro_image.h>
 
 #include "Clock.h"

@@ -9,7 +9,6 @@ PlayButton::PlayButton(Scene* scene, float x, float y)
     : Button(scene, x, y, "images/Iniciar.jpg") {}
 
 void PlayButton::onMouseDown(bool) {
-    // The switch deletes this button with its screen: touch nothing of it afterwards.
     GameManager::setRunningScene(new PaintingScene, 1);
     std::cout << "Clicou no Jogar";
 }

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include <allegro5/allegro_audio.h>
+
 std::int32_t Sample::channel = 0;
 
 Sample::Sample(std::string name) {

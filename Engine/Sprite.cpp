@@ -1,5 +1,6 @@
 #include "Sprite.h"
 
+#include <allegro5/allegro.h>
 #include <allegro5/allegro_image.h>
 
 Sprite::Sprite(const char* bitmapAdd) {

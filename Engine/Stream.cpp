@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include <allegro5/allegro_audio.h>
+
 Stream::Stream(std::string name) {
     stream = al_load_audio_stream(name.c_str(), 4, 1024);
     if (!stream)

@@ -7,6 +7,7 @@
 TelaJogo::TelaJogo(Jogadas* SequenciaCorreta1, Jogadas* SequenciaCorreta2,
                    Jogadas* SequenciaCorreta3) {
     background.setSprite("images/road.png");
+    // Registered in this screen, which deletes it like every object of its own.
     new FinishButton(this, 500, 15, SequenciaCorreta1, SequenciaCorreta2, SequenciaCorreta3,
                      &JogadasFeitas1, &JogadasFeitas2, &JogadasFeitas3);
     Parts* const car1[6] = {&Parte1, &Parte2, &Parte3, &Parte6, &Parte4, &Parte5};

@@ -7,6 +7,7 @@ class Jogadas;
 // The memorise screen's continue button: opens the paint screen with the cars' correct lists.
 class ButtonTest : public Button {
 public:
+    // The correct lists go on to the paint screen that a press opens.
     ButtonTest(Scene* scene, float x, float y, Jogadas* seq1, Jogadas* seq2, Jogadas* seq3);
     virtual ~ButtonTest() = default;
 

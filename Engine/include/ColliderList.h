@@ -15,6 +15,7 @@ public:
     ColliderList& operator=(const ColliderList&) = delete;
     ~ColliderList() override = default;
 
+    // The body is not adopted: it must outlive the list.
     void addColliderBody(ColliderBody* body);
     void addColliderBody(ColliderBody& body);
     // Whether any body contains the screen point; an empty list contains none.

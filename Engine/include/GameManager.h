@@ -11,7 +11,8 @@ public:
     GameManager() {}
     virtual ~GameManager() {}
 
-    // Makes scene the running one; deletes the previous scene when destroy is 1.
+    // Makes scene the running one. When destroy is 1 the previous scene is deleted with every
+    // object in it, so a handler that switches screens touches nothing of itself afterwards.
     static void setRunningScene(Scene* scene, int destroy);
     static void updateAll();
     static void doActionQueue();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <allegro5/allegro_font.h>
+struct ALLEGRO_FONT;
 
 #include "Drawable.h"
 

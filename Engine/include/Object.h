@@ -4,7 +4,7 @@
 #include <list>
 #include <string>
 
-#include <allegro5/allegro.h>
+struct ALLEGRO_DISPLAY;
 
 #include "Drawable.h"
 #include "Transformable.h"
@@ -35,8 +35,12 @@ public:
     float getWidth() const;
     float getHeight() const;
 
+    // Loads the image into a new sprite that replaces the current drawable, and takes its size.
     void setSprite(const char* path);
+    // Adopts sprite, deleting the current drawable.
     void setSprite(Sprite* sprite);
+    // Adopts newDrawable only while the object has no drawable; otherwise the object keeps its
+    // own and newDrawable stays the caller's.
     void setDrawable(Drawable* newDrawable);
     void setDrawable(bool drawableFlag) { isDrawable = drawableFlag; }
     bool getDrawable() const { return isDrawable; }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include <allegro5/allegro_audio.h>
+struct ALLEGRO_SAMPLE;
 
 // A sound loaded whole into memory, played once per request on a reserved voice.
 // Every construction reserves as many voices as there are live samples.

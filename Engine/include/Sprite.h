@@ -3,7 +3,7 @@
 #include <list>
 #include <string>
 
-#include <allegro5/allegro.h>
+struct ALLEGRO_BITMAP;
 
 #include "Drawable.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <allegro5/allegro_audio.h>
+struct ALLEGRO_AUDIO_STREAM;
 
 // A sound streamed from its file while it plays, through Allegro's default mixer.
 class Stream {

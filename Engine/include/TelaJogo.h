@@ -10,6 +10,7 @@
 // The paint screen: the three cars unpainted, drifting, with the palette and the finish button.
 class TelaJogo : public Scene {
 public:
+    // Hands the correct lists to its finish button, which adopts them.
     TelaJogo(Jogadas* SequenciaCorreta1, Jogadas* SequenciaCorreta2, Jogadas* SequenciaCorreta3);
     virtual ~TelaJogo() = default;
 
