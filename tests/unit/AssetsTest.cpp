@@ -311,12 +311,13 @@ TEST_F(AssetsTest, EveryPartDrawsOnItsPolygonsInOneShape) {
             const std::string path = partPath(part, colour);
             Bitmap layer = load(path);
             ASSERT_TRUE(layer) << path;
-            for (int y = 0; y < carLayerHeight && fault.empty(); ++y)
-                for (int x = 0; x < carLayerWidth && fault.empty(); ++x)
+            std::string difference;
+            for (int y = 0; y < carLayerHeight && difference.empty(); ++y)
+                for (int x = 0; x < carLayerWidth && difference.empty(); ++x)
                     if (pixelAt(layer.get(), x, y).a != pixelAt(black.get(), x, y).a)
-                        fault = describe(path, x, y, pixelAt(layer.get(), x, y)) +
-                                ", not the shape of " + blackPath;
-            EXPECT_EQ(fault, "");
+                        difference = describe(path, x, y, pixelAt(layer.get(), x, y)) +
+                                     ", not the shape of " + blackPath;
+            EXPECT_EQ(difference, "");
         }
     }
 }
