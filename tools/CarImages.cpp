@@ -23,7 +23,8 @@ enum Piece { windscreen, hood, side, bumper, frontWheel, rearWheel, seat, grille
 constexpr float edgeGap = 0.5f;
 // The width of the dark rim around every shape.
 constexpr float rimWidth = 2.5f;
-// How far a wheel arch reaches into the side panel; a press that deep still hits the body.
+// How far a wheel arch reaches into the side panel: with its lip it stays shallower than the
+// depth at which the body's colour must read.
 constexpr float archDepth = 10;
 
 Path pieceOf(Piece piece) {
@@ -43,7 +44,7 @@ void strokeClosed(Path loop, float width, ALLEGRO_COLOR colour) {
     stroke(loop, width, colour);
 }
 
-// The tyre of a wheel polygon: the ellipse round its corners, cut back to the polygon.
+// The tyre of a wheel polygon: the ellipse that spans its corners, drawn cut back to the polygon.
 Ellipse tyreOf(Piece wheel) {
     const Path corners = pieceOf(wheel);
     auto [left, right] =
