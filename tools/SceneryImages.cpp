@@ -13,11 +13,6 @@ namespace {
 constexpr int windowWidth = 1200;
 constexpr int windowHeight = 700;
 
-ALLEGRO_COLOR mix(ALLEGRO_COLOR from, ALLEGRO_COLOR to, float t) {
-    return al_map_rgb_f(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-                        from.b + (to.b - from.b) * t);
-}
-
 void verticalGradient(float left, float top, float right, float bottom, ALLEGRO_COLOR from,
                       ALLEGRO_COLOR to) {
     for (float y = top; y < bottom; ++y)

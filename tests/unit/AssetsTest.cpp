@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <allegro5/allegro.h>
@@ -90,60 +93,58 @@ float distanceToOutline(const CarPolygon& polygon, float x, float y) {
     return nearest;
 }
 
-// Pixels whose centre lies clearly inside or clearly outside the polygons of one part, so
-// that the rasteriser's choice along an edge and the outline along it do not matter.
-struct PartSamples {
-    std::vector<std::pair<int, int>> deepInside; // beyond the outline, must be the fill colour
-    std::vector<std::pair<int, int>> outside;    // away from every polygon, must be transparent
-};
+// How deep inside a polygon a pixel must lie for the part's colour to read there; nearer the
+// edges, outlines, lights and arches may show other colours.
+constexpr float readingDepth = 15;
+// How far outside its polygons a part may still draw its edges.
+constexpr float spill = 3;
 
-PartSamples samplesOf(const std::string& part) {
-    constexpr float outlineClearance = 5, edgeClearance = 1.5f;
-    PartSamples samples;
-    for (int y = 0; y < carLayerHeight; y += 3) {
-        for (int x = 0; x < carLayerWidth; x += 3) {
-            bool deep = false, near = false;
-            for (const CarPolygon& polygon : carPolygons) {
-                if (part != polygon.part)
-                    continue;
-                const bool in = inside(polygon, x + 0.5f, y + 0.5f);
-                const float distance = distanceToOutline(polygon, x + 0.5f, y + 0.5f);
-                deep = deep || (in && distance >= outlineClearance);
-                near = near || in || distance < edgeClearance;
-            }
-            if (deep)
-                samples.deepInside.emplace_back(x, y);
-            else if (!near)
-                samples.outside.emplace_back(x, y);
-        }
-    }
-    // The centre of every polygon too, so that none of them can go missing between samples.
+// The layers of a car from bottom to top; the awning, "Toldo", lies between "Pneu" and
+// "Banco" and has no polygon.
+const char* const stackedParts[] = {"Pneu", "Banco", "Lataria", "Frente", "Parachoque"};
+
+// How deep the pixel's centre lies inside the nearest-to-inside polygon of the part:
+// negative when outside all of them, by its distance to the nearest.
+float depthInPart(const std::string& part, int x, int y) {
+    float depth = -INFINITY;
     for (const CarPolygon& polygon : carPolygons) {
         if (part != polygon.part)
             continue;
-        float x = 0, y = 0;
-        for (int i = 0; i < polygon.vertexCount; ++i) {
-            x += polygon.vertices[i][0] / polygon.vertexCount;
-            y += polygon.vertices[i][1] / polygon.vertexCount;
-        }
-        samples.deepInside.emplace_back(int(x), int(y));
+        const float distance = distanceToOutline(polygon, x + 0.5f, y + 0.5f);
+        depth = std::fmax(depth, inside(polygon, x + 0.5f, y + 0.5f) ? distance : -distance);
     }
-    return samples;
+    return depth;
 }
 
-// The first sampled pixel of the layer that breaks the rule, or an empty text.
-std::string firstFault(const std::string& path, const PartSamples& samples,
-                       const PaletteColor& colour) {
-    Bitmap layer = load(path);
-    if (!layer)
-        return path + " does not load";
-    for (auto [x, y] : samples.deepInside)
-        if (!isColour(pixelAt(layer.get(), x, y), colour))
-            return describe(path, x, y, pixelAt(layer.get(), x, y)) + ", not the part's colour";
-    for (auto [x, y] : samples.outside)
-        if (pixelAt(layer.get(), x, y).a != 0)
-            return describe(path, x, y, pixelAt(layer.get(), x, y)) + ", outside the part";
-    return "";
+// For every pixel, the part whose polygons lie on top there, when the pixel lies at least
+// readingDepth inside them; otherwise an empty name.
+std::vector<std::string> partReadAt() {
+    std::vector<std::string> parts(carLayerWidth * carLayerHeight);
+    for (int y = 0; y < carLayerHeight; ++y) {
+        for (int x = 0; x < carLayerWidth; ++x) {
+            for (const char* part : stackedParts) {
+                const float depth = depthInPart(part, x, y);
+                if (depth > 0)
+                    parts[y * carLayerWidth + x] = depth >= readingDepth ? part : "";
+            }
+        }
+    }
+    return parts;
+}
+
+// The colour, of the nine a part can have, that lies nearest to the pixel in RGB.
+const char* nearestColour(const Rgba& pixel) {
+    const char* name = "";
+    double nearest = INFINITY;
+    for (const PaletteColor& colour : partColors()) {
+        const double distance =
+            std::hypot(pixel.r - colour.red, pixel.g - colour.green, pixel.b - colour.blue);
+        if (distance < nearest) {
+            nearest = distance;
+            name = colour.name;
+        }
+    }
+    return name;
 }
 
 class AssetsTest : public testing::Test {
@@ -267,30 +268,94 @@ TEST_F(AssetsTest, ColoursLieFarApart) {
                 << colours[i].name << " and " << colours[j].name;
 }
 
-TEST_F(AssetsTest, EveryPartShowsExactlyItsPolygonsInItsColour) {
+// Where a part's polygons lie on top, the stacked car shows that part's colour whatever the
+// colours of the others: the part itself is opaque there and nearest to its own colour.
+TEST_F(AssetsTest, DeepInsideThePartOnTopItsColourReads) {
+    const std::vector<std::string> readAt = partReadAt();
     for (const char* part : partNames) {
-        const PartSamples samples = samplesOf(part);
-        ASSERT_GT(samples.deepInside.size(), 100u) << part;
-        for (const PaletteColor& colour : partColors())
-            EXPECT_EQ(firstFault(partPath(part, colour), samples, colour), "");
+        ASSERT_GT(std::count(readAt.begin(), readAt.end(), part), 1000) << part;
+        for (const PaletteColor& colour : partColors()) {
+            const std::string path = partPath(part, colour);
+            Bitmap layer = load(path);
+            ASSERT_TRUE(layer) << path;
+            std::string fault;
+            for (int y = 0; y < carLayerHeight && fault.empty(); ++y) {
+                for (int x = 0; x < carLayerWidth && fault.empty(); ++x) {
+                    if (readAt[y * carLayerWidth + x] != part)
+                        continue;
+                    const Rgba pixel = pixelAt(layer.get(), x, y);
+                    if (pixel.a != 255 || nearestColour(pixel) != std::string(colour.name))
+                        fault = describe(path, x, y, pixel) + ", reads as " + nearestColour(pixel);
+                }
+            }
+            EXPECT_EQ(fault, "");
+        }
     }
 }
 
-TEST_F(AssetsTest, AwningHidesNoPart) {
+// A part draws only on and right next to its polygons, so that a press lands where it shows,
+// and its nine colours share one shape.
+TEST_F(AssetsTest, EveryPartDrawsOnItsPolygonsInOneShape) {
+    for (const char* part : partNames) {
+        const std::string blackPath = partPath(part, unpaintedColor);
+        Bitmap black = load(blackPath);
+        ASSERT_TRUE(black) << blackPath;
+        std::string fault;
+        for (int y = 0; y < carLayerHeight && fault.empty(); ++y)
+            for (int x = 0; x < carLayerWidth && fault.empty(); ++x)
+                if (pixelAt(black.get(), x, y).a != 0 && depthInPart(part, x, y) < -spill)
+                    fault = describe(blackPath, x, y, pixelAt(black.get(), x, y)) +
+                            ", away from the part";
+        EXPECT_EQ(fault, "");
+        for (const PaletteColor& colour : paletteColors) {
+            const std::string path = partPath(part, colour);
+            Bitmap layer = load(path);
+            ASSERT_TRUE(layer) << path;
+            std::string difference;
+            for (int y = 0; y < carLayerHeight && difference.empty(); ++y)
+                for (int x = 0; x < carLayerWidth && difference.empty(); ++x)
+                    if (pixelAt(layer.get(), x, y).a != pixelAt(black.get(), x, y).a)
+                        difference = describe(path, x, y, pixelAt(layer.get(), x, y)) +
+                                     ", not the shape of " + blackPath;
+            EXPECT_EQ(difference, "");
+        }
+    }
+}
+
+// The awning, under every part but the tyres, hides no tyre, and its main colour, by which a
+// car is found on screen, covers most of it away from every part.
+TEST_F(AssetsTest, AwningHidesNoTyreAndShowsItsColour) {
     Bitmap toldo = load("images/Toldo/Toldo.png");
     ASSERT_TRUE(toldo);
+    std::map<std::tuple<int, int, int>, int> opaqueColours;
     int opaque = 0;
     for (int y = 0; y < carLayerHeight; ++y) {
         for (int x = 0; x < carLayerWidth; ++x) {
             const Rgba pixel = pixelAt(toldo.get(), x, y);
-            opaque += pixel.a > 0;
-            for (const CarPolygon& polygon : carPolygons)
-                if (pixel.a > 0 && (inside(polygon, x + 0.5f, y + 0.5f) ||
-                                    distanceToOutline(polygon, x + 0.5f, y + 0.5f) < 2))
-                    FAIL() << describe("Toldo.png", x, y, pixel) << ", over " << polygon.part;
+            if (pixel.a != 0 && depthInPart("Pneu", x, y) >= readingDepth)
+                FAIL() << describe("Toldo.png", x, y, pixel) << ", over a tyre";
+            if (pixel.a == 255) {
+                ++opaque;
+                ++opaqueColours[{pixel.r, pixel.g, pixel.b}];
+            }
         }
     }
-    EXPECT_GT(opaque, 2000) << "the awning is hardly there";
+    ASSERT_GT(opaque, 2000) << "the awning is hardly there";
+    const auto main =
+        std::max_element(opaqueColours.begin(), opaqueColours.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_GT(main->second, opaque / 2);
+    for (int y = 0; y < carLayerHeight; ++y) {
+        for (int x = 0; x < carLayerWidth; ++x) {
+            const Rgba pixel = pixelAt(toldo.get(), x, y);
+            if (pixel.a != 255 ||
+                std::tuple<int, int, int>(pixel.r, pixel.g, pixel.b) != main->first)
+                continue;
+            for (const char* part : stackedParts)
+                if (depthInPart(part, x, y) > -2)
+                    FAIL() << describe("Toldo.png", x, y, pixel) << ", under " << part;
+        }
+    }
 }
 
 } // namespace
