@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <allegro5/allegro_font.h>
+#include <allegro5/allegro_image.h>
 #include <allegro5/allegro_ttf.h>
 
 #include "Label.h"
@@ -132,6 +133,7 @@ TEST(SpriteTest, AnAnimationTimeOfZeroOrLessNeverChangesTheFrame) {
 class CornerImage {
 public:
     CornerImage() {
+        al_init_image_addon();
         ALLEGRO_BITMAP* bitmap = al_create_bitmap(3, 2);
         ALLEGRO_BITMAP* previous = al_get_target_bitmap();
         al_set_target_bitmap(bitmap);
