@@ -14,6 +14,7 @@ namespace {
 
 std::list<Object*>::iterator currentObject; // the position of updateAll's walk
 const Scene* walkedScene = nullptr;         // the scene updateAll is walking, if any
+bool switched = false;                      // whether a switch came since the walk began
 
 } // namespace
 
@@ -27,6 +28,7 @@ void GameManager::setRunningScene(Scene* scene, int destroy) {
     scene->setRunning(true);
     objectOrder = scene->getObjectList();
     currentObject = objectOrder->end();
+    switched = true;
 }
 
 void GameManager::dropScene(Scene* scene) {
@@ -44,12 +46,13 @@ void GameManager::updateAll() {
     if (objectOrder->empty())
         return;
     walkedScene = runningScene;
+    switched = false;
     int index = 0;
     for (currentObject = objectOrder->begin(); currentObject != objectOrder->end(); ++index) {
         (*currentObject)->setPosOnGM(index);
         (*currentObject)->update();
-        if (runningScene != walkedScene)
-            break; // a switch from inside an update ends this frame's walk
+        if (switched)
+            break; // any switch from inside an update, even to this scene, ends this walk
         ++currentObject;
     }
     walkedScene = nullptr;

@@ -141,6 +141,32 @@ TEST_F(DispatchTest, LeavingTheOverlapExitsBAndPutsAOnTopSilently) {
     EXPECT_FALSE(at("A").mouseIsInside || at("A").isOnTop());
 }
 
+// An enter callback already sees its listener inside, with its new on-top flag; an exit
+// callback still sees it inside, with the on-top flag it had before.
+TEST_F(DispatchTest, EnterAndExitCallbacksSeeTheListenerInside) {
+    makeOverlap();
+    Log seen;
+    for (const char* name : {"A", "B"}) {
+        Recorder& listener = at(name);
+        auto note = [&seen, &listener, name](const std::string& callback) {
+            return [&seen, &listener, name, callback] {
+                seen.push_back(std::string(name) + " " + callback +
+                               (listener.mouseIsInside ? " inside" : " outside") +
+                               (listener.isOnTop() ? " on top" : ""));
+            };
+        };
+        listener.enterOnTop = note("enter(bool)");
+        listener.enter = note("enter");
+        listener.exit = note("exit");
+    }
+    move(75, 75);   // into both, B on top
+    move(25, 25);   // out of B; A silently on top
+    move(500, 500); // out of A
+    EXPECT_EQ(seen,
+              (Log{"B enter(bool) inside on top", "B enter inside on top", "A enter(bool) inside",
+                   "A enter inside", "B exit inside on top", "A exit inside on top"}));
+}
+
 TEST_F(DispatchTest, AReleaseReachesEveryoneAndChangesNoFlag) {
     makeOverlap();
     make("C", 500, 500);

@@ -8,11 +8,14 @@
 #include "CaptureStream.h"
 #include "Clock.h"
 #include "ColorManager.h"
+#include "EndScene.h"
 #include "GameManager.h"
 #include "HandInput.h"
 #include "Jogadas.h"
+#include "Label.h"
 #include "PaintingScene.h"
 #include "PaletteColors.h"
+#include "Parts.h"
 #include "Recorders.h"
 #include "TelaJogo.h"
 
@@ -58,18 +61,34 @@ protected:
     }
 };
 
-const int carX[] = {10, 370, 750}, carY[] = {350, 380, 280}; // the memorise screen's cars
+struct CarOrigin {
+    int x, y; // where a car's layers stand
+};
+const CarOrigin memoriseCars[3] = {{10, 350}, {370, 380}, {750, 280}};
+const CarOrigin paintCars[3] = {{100, 70}, {500, 70}, {900, 70}};
 
 // Which part a layer drawn alone shows: "Toldo" for the awning, which covers no part.
-std::string partShownAlone(const Canvas& frame, int car) {
+std::string partShownAlone(const Canvas& frame, CarOrigin car) {
     std::string shown = "Toldo";
     for (const auto& point : hand::partPoints) {
         unsigned char r, g, b;
-        al_unmap_rgb(frame.at(carX[car] + point.x, carY[car] + point.y), &r, &g, &b);
+        al_unmap_rgb(frame.at(car.x + point.x, car.y + point.y), &r, &g, &b);
         if (r || g || b)
             shown = point.part;
     }
     return shown;
+}
+
+// Draws the 18 layers that start at layer one by one, each alone, and checks that every car
+// stacks its six from bottom to top in the same order on both screens.
+void expectCarsStacked(std::list<Object*>::const_iterator layer, const CarOrigin cars[3]) {
+    const char* const stack[6] = {"Pneu", "Toldo", "Banco", "Lataria", "Frente", "Parachoque"};
+    for (int car = 0; car < 3; ++car)
+        for (const char* expected : stack) {
+            Canvas alone(1200, 700, al_map_rgb(0, 0, 0));
+            (*layer++)->update();
+            EXPECT_EQ(partShownAlone(alone, cars[car]), expected) << "car " << car + 1;
+        }
 }
 
 TEST_F(GameScreensTest, MemoriseScreenShowsTheColoursItHandsOn) {
@@ -81,22 +100,15 @@ TEST_F(GameScreensTest, MemoriseScreenShowsTheColoursItHandsOn) {
     EXPECT_NE(dynamic_cast<ButtonTest*>(*std::next(objects.begin())), nullptr);
     EXPECT_EQ(objects.back()->getWidth(), 0);
 
-    // Each car's layers follow the button, bottom to top; drawn alone, each shows its part.
-    const char* const stack[6] = {"Pneu", "Toldo", "Banco", "Lataria", "Frente", "Parachoque"};
-    auto layer = std::next(objects.begin(), 2);
-    for (int car = 0; car < 3; ++car)
-        for (const char* expected : stack) {
-            Canvas alone(1200, 700, al_map_rgb(0, 0, 0));
-            (*layer++)->update();
-            EXPECT_EQ(partShownAlone(alone, car), expected) << "car " << car + 1;
-        }
+    expectCarsStacked(std::next(objects.begin(), 2), memoriseCars); // after the button
 
     Canvas frame(1200, 700, al_map_rgb(0, 0, 0));
     GameManager::updateAll();
     std::vector<std::string> shown(3);
     for (int car = 0; car < 3; ++car)
         for (const auto& point : hand::partPoints)
-            shown[car] += colourAt(frame, carX[car] + point.x, carY[car] + point.y) + " ";
+            shown[car] +=
+                colourAt(frame, memoriseCars[car].x + point.x, memoriseCars[car].y + point.y) + " ";
 
     CaptureStream out(std::cout);
     click(850, 45);
@@ -122,7 +134,8 @@ protected:
                 correct[car]->InsereNoLugar(Jogadas::partNames[p], colours[car][p], p);
         }
         CaptureStream opening(std::cout);
-        GameManager::setRunningScene(new TelaJogo(correct[0], correct[1], correct[2]), 0);
+        screen = new TelaJogo(correct[0], correct[1], correct[2]);
+        GameManager::setRunningScene(screen, 0);
         openingText = opening.str();
     }
 
@@ -133,8 +146,9 @@ protected:
         return scoring.str();
     }
 
-    Jogadas* correct[3]{};   // freed by the finish button once scored
-    std::string openingText; // what the screen printed when it opened
+    Jogadas* correct[3]{};     // freed by the finish button once scored
+    TelaJogo* screen{nullptr}; // the paint screen, running
+    std::string openingText;   // what the screen printed when it opened
 };
 
 TEST_F(PaintScreenTest, OpensWithTheCorrectListsPrinted) {
@@ -169,6 +183,102 @@ TEST_F(PaintScreenTest, OnePressPaintsEveryPartUnderItAndScoringGoesCarByCar) {
     const std::string text = finish();
     EXPECT_EQ(printedLists(text).size(), 3u);
     EXPECT_EQ(text.substr(text.rfind(" Cor: ") + 6), "Orange\n0\n100\n0\n100");
+}
+
+TEST_F(PaintScreenTest, LayersStackAsOnTheMemoriseScreen) {
+    expectCarsStacked(std::next(screen->getObjectList()->begin()), paintCars); // after the road
+    finish();
+}
+
+// Every layer of every car drifts 20 px left and 20 px down per second of wall clock, its hit
+// area with it; the road, the swatches and the finish button stay.
+TEST_F(PaintScreenTest, CarsDriftWhileTheRestStays) {
+    const std::list<Object*>& objects = *screen->getObjectList();
+    ASSERT_EQ(objects.size(), 28u);
+    Canvas frame(1200, 700, al_map_rgb(0, 0, 0));
+    GameManager::updateAll(); // the first frame, at the instant the screen was built
+    std::vector<Point> before;
+    for (const Object* object : objects)
+        before.push_back(object->getPosition());
+    Clock::advance(10'000'000);
+    GameManager::updateAll();
+    int layers = 0;
+    auto was = before.begin();
+    for (const Object* object : objects) {
+        const bool layer = dynamic_cast<const Parts*>(object) != nullptr;
+        layers += layer;
+        EXPECT_EQ(object->getPosX(), was->x - (layer ? 200 : 0));
+        EXPECT_EQ(object->getPosY(), (was++)->y + (layer ? 200 : 0));
+    }
+    EXPECT_EQ(layers, 18);
+
+    CaptureStream out(std::cout);
+    click(25, 125);             // Red
+    click(500 + 224, 70 + 264); // where car 2's Pneu stood: now on no part
+    EXPECT_EQ(out.str(), "Red\n");
+    click(500 - 200 + 224, 70 + 200 + 264); // where it stands now
+    EXPECT_EQ(printedLists(out.str()), std::vector<std::string>{"Black Black Red Black Black "});
+    GameManager::updateAll();
+    EXPECT_EQ(colourAt(frame, 500 - 200 + 224, 70 + 200 + 264), "Red");
+    finish();
+}
+
+// Nothing on the way from one paint screen to the next resets the colour chosen last.
+TEST_F(PaintScreenTest, TheColourChosenLastCarriesOverIntoTheNextGame) {
+    click(75, 175); // Pink
+    finish();
+    CaptureStream out(std::cout);
+    click(440, 45);             // play again: a new memorise screen
+    click(850, 45);             // continue: a new paint screen, which prints the correct lists
+    click(100 + 224, 70 + 264); // car 1's Pneu, before any swatch of this game
+    const std::vector<std::string> lists = printedLists(out.str());
+    ASSERT_EQ(lists.size(), 4u);
+    EXPECT_EQ(lists.back(), "Black Black Pink Black Black ");
+    Canvas frame(1200, 700, al_map_rgb(0, 0, 0));
+    GameManager::updateAll();
+    EXPECT_EQ(colourAt(frame, 100 + 224, 70 + 264), "Pink");
+    finish();
+}
+
+// Pixels of two canvases of one size that differ.
+int differingPixels(const Canvas& a, const Canvas& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            unsigned char ar, ag, ab, br, bg, bb;
+            al_unmap_rgb(a.at(x, y), &ar, &ag, &ab);
+            al_unmap_rgb(b.at(x, y), &br, &bg, &bb);
+            count += ar != br || ag != bg || ab != bb;
+        }
+    return count;
+}
+
+// The end screen writes the three scores and their total, and its label draws exactly the
+// sentence with that total, in its font, at its place.
+TEST_F(GameScreensTest, EndScreenWritesTheScoresAndShowsTheirTotal) {
+    const struct {
+        int scores[3];
+        const char* written; // standard output
+        const char* total;   // in the sentence
+    } cases[] = {{{300, 500, 0}, "300\n500\n0\n800", "800"},
+                 {{0, 0, 0}, "0\n0\n0\n0", "0"},
+                 {{500, 500, 500}, "500\n500\n500\n1500", "1500"}};
+    GameManager::setRunningScene(new Scene, 0); // for the teardown to drop
+    for (const auto& c : cases) {
+        CaptureStream out(std::cout);
+        EndScene end(c.scores[0], c.scores[1], c.scores[2]);
+        EXPECT_EQ(out.str(), c.written);
+
+        Canvas shown(1200, 700, al_map_rgb(255, 255, 255));
+        (*std::next(end.getObjectList()->begin(), 2))->update(); // the label's holder alone
+        Label sentence("fonts/quillmarksUI.ttf");
+        sentence.setText(std::string("Parabens! Voce fez ") + c.total + " pontos!");
+        Canvas expected(1200, 700, al_map_rgb(255, 255, 255));
+        sentence.draw(Point(200, 310), Point(0, 0), Point(1, 1), 0);
+        Canvas blank(1200, 700, al_map_rgb(255, 255, 255));
+        EXPECT_GT(differingPixels(expected, blank), 500) << c.total;
+        EXPECT_EQ(differingPixels(shown, expected), 0) << c.total;
+    }
 }
 
 } // namespace

@@ -148,6 +148,49 @@ TEST_F(ObjectTest, ClockSetBackMovesBackwards) {
     EXPECT_FLOAT_EQ(object->getPosX(), -5);
 }
 
+TEST_F(ObjectTest, LifeTimeAdvancesWhetherOrNotTheObjectIsDrawn) {
+    Object* drawn = moving(0, 0);
+    Object* hidden = moving(0, 0);
+    hidden->setDrawable(false);
+    Object* bare = new Object(&scene);
+    for (const std::int64_t elapsed : {2500 * ms + 700, 3500 * ms + 700})
+        for (Object* object : {drawn, hidden, bare}) {
+            Clock::set(1'000'000'000 * ms + elapsed);
+            object->update();
+            EXPECT_EQ(object->getLifeTime(), elapsed / ms) << (object == drawn    ? "drawn"
+                                                               : object == hidden ? "hidden"
+                                                                                  : "bare");
+        }
+}
+
+struct StepCase {
+    std::int64_t step;  // microseconds the clock moves after an update
+    std::int32_t whole; // the whole milliseconds counted for it
+};
+
+void PrintTo(const StepCase& c, std::ostream* out) {
+    *out << c.step << " us";
+}
+
+class ClockStepTest : public ObjectTest, public testing::WithParamInterface<StepCase> {};
+
+// Steps either way count whole milliseconds truncated toward zero: the delta, the motion
+// over it and the life time alike.
+TEST_P(ClockStepTest, CountsWholeMillisecondsTowardZero) {
+    Object* object = moving(1000, 0);
+    object->update();
+    Clock::advance(GetParam().step);
+    EXPECT_EQ(object->getDelta(), GetParam().whole);
+    object->update();
+    EXPECT_FLOAT_EQ(object->getPosX(), static_cast<float>(GetParam().whole));
+    EXPECT_EQ(object->getLifeTime(), GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ClockStepTest,
+                         testing::Values(StepCase{1500, 1}, StepCase{-1500, -1}, StepCase{999, 0},
+                                         StepCase{-999, 0}, StepCase{-1000, -1},
+                                         StepCase{-2500 * ms - 1, -2500}));
+
 TEST_F(ObjectTest, DrawsAtTheGlobalPositionAfterTheMoveWithTheChosenScale) {
     Object* object = moving(1000, 0);
     Transformable parent;

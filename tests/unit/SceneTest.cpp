@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,17 +96,39 @@ TEST_F(GameManagerTest, QueuedAdditionsAndRemovalsTakeEffectAtTheNextFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a@0"}));
 }
 
-TEST_F(GameManagerTest, SwitchKeepsOrDropsTheOldScene) {
-    new Tracked(scene, "old");
+// Only the drop flag 1 deletes the old scene; any other keeps it, no longer updated.
+TEST_F(GameManagerTest, OnlyTheDropFlagOneDeletesTheOldScene) {
+    const struct {
+        int flag;
+        bool drops;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}, {256, false}};
+    new Tracked(scene, "current");
+    for (const auto& c : cases) {
+        auto* old = new Scene;
+        new Tracked(old, "old");
+        GameManager::setRunningScene(old, 0);
+        journal.clear();
+        GameManager::setRunningScene(scene, c.flag);
+        GameManager::updateAll();
+        const std::vector<std::string> dropped{"~old", "current@0"}, kept{"current@0"};
+        EXPECT_EQ(journal, c.drops ? dropped : kept) << "flag " << c.flag;
+        if (std::find(journal.begin(), journal.end(), "~old") == journal.end())
+            delete old;
+    }
+}
+
+TEST_F(GameManagerTest, DroppingASceneForgetsItsPendingRemovals) {
+    new Tracked(scene, "a");
+    std::list<Object*>::iterator entry = scene->getObjectList()->begin();
+    GameManager::removeObject(entry);
     auto* next = new Scene;
-    new Tracked(next, "new");
-    GameManager::setRunningScene(next, 0); // kept alive, no longer updated
+    new Tracked(next, "b");
+    new Tracked(next, "c");
+    GameManager::setRunningScene(next, 1);
+    scene = next;
     GameManager::updateAll();
-    EXPECT_EQ(journal, (std::vector<std::string>{"new@0"}));
-    GameManager::setRunningScene(scene, 1); // drops next
-    EXPECT_EQ(journal.back(), "~new");
-    GameManager::updateAll();
-    EXPECT_EQ(journal.back(), "old@0");
+    EXPECT_EQ(journal, (std::vector<std::string>{"~a", "b@0", "c@1"}));
+    EXPECT_EQ(next->getObjectList()->size(), 2u);
 }
 
 TEST_F(GameManagerTest, SwitchDuringAnUpdateEndsTheWalkAndDeletesTheOldSceneAfterIt) {
@@ -119,6 +142,29 @@ TEST_F(GameManagerTest, SwitchDuringAnUpdateEndsTheWalkAndDeletesTheOldSceneAfte
     scene = next;
     GameManager::updateAll();
     EXPECT_EQ(journal.back(), "next@0");
+}
+
+// A switch that keeps the old scene, made from an update, ends the walk there too, even when
+// it makes the walked scene running again: the next frame starts at the first object.
+TEST_F(GameManagerTest, SwitchDuringAnUpdateEndsTheWalkWhicheverSceneItStarts) {
+    auto* other = new Scene;
+    new Tracked(other, "other");
+    for (Scene* target : {scene, other}) {
+        journal.clear();
+        auto* a = new Tracked(scene, "a");
+        new Tracked(scene, "b");
+        a->onUpdate = [a, target] {
+            a->onUpdate = nullptr;
+            GameManager::setRunningScene(target, 0);
+        };
+        GameManager::updateAll();
+        GameManager::updateAll();
+        const std::vector<std::string> again{"a@0", "a@0", "b@1"}, moved{"a@0", "other@0"};
+        EXPECT_EQ(journal, target == scene ? again : moved);
+        GameManager::setRunningScene(scene, 0);
+        GameManager::destroyAll();
+    }
+    delete other;
 }
 
 TEST_F(GameManagerTest, TopObjectIsTheLastContainingThePointElseTheFirst) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
 #include <allegro5/allegro_font.h>
+#include <allegro5/allegro_image.h>
 #include <allegro5/allegro_ttf.h>
 
 #include "Label.h"
@@ -112,6 +116,66 @@ TEST(SpriteTest, FramesCycleAndTheTimerAdvancesOnePerFrameShare) {
     Sprite single(a.path());
     single.next();
     EXPECT_EQ(al_get_bitmap_width(single.getAllegroBitmap()), 2);
+}
+
+TEST(SpriteTest, AnAnimationTimeOfZeroOrLessNeverChangesTheFrame) {
+    TempImage a(2, 2, al_map_rgb(1, 0, 0)), b(3, 3, al_map_rgb(2, 0, 0));
+    std::string paths[] = {a.path(), b.path()};
+    for (float time : {0.0f, -3.0f}) {
+        Sprite animated(paths, 2, time);
+        for (int i = 0; i < 5; ++i)
+            animated.updateTimer(1.0f);
+        EXPECT_EQ(al_get_bitmap_width(animated.getAllegroBitmap()), 2) << "time " << time;
+    }
+}
+
+// A 3 by 2 image, blue but for its red top-left pixel; removed with the object.
+class CornerImage {
+public:
+    CornerImage() {
+        al_init_image_addon();
+        ALLEGRO_BITMAP* bitmap = al_create_bitmap(3, 2);
+        ALLEGRO_BITMAP* previous = al_get_target_bitmap();
+        al_set_target_bitmap(bitmap);
+        al_clear_to_color(al_map_rgb(0, 0, 255));
+        al_put_pixel(0, 0, al_map_rgb(255, 0, 0));
+        al_set_target_bitmap(previous);
+        al_save_bitmap(path(), bitmap);
+        al_destroy_bitmap(bitmap);
+    }
+    CornerImage(const CornerImage&) = delete;
+    CornerImage& operator=(const CornerImage&) = delete;
+    ~CornerImage() { std::remove(path()); }
+
+    const char* path() const { return file.c_str(); }
+
+private:
+    // Where the image was written, apart from the other test processes running at once.
+    std::string file{testing::TempDir() + "corner-" + std::to_string(getpid()) + ".png"};
+};
+
+TEST(SpriteTest, EachFlipMirrorsAlongItsOwnAxis) {
+    const CornerImage image;
+    const struct {
+        bool onX, onY;
+        int redX, redY; // where the red corner lands with the sprite at (10, 20)
+    } cases[] = {
+        {false, false, 10, 20}, {true, false, 12, 20}, {false, true, 10, 21}, {true, true, 12, 21}};
+    for (const auto& c : cases) {
+        Sprite sprite(image.path());
+        sprite.setFlipOnX(c.onX);
+        sprite.setFlipOnY(c.onY);
+        Canvas canvas(40, 40, al_map_rgb(0, 0, 0));
+        sprite.draw(Point(10, 20), Point(0, 0), Point(1, 1), 0);
+        const Coverage red = coverage(canvas, 255, 0, 0);
+        const Coverage blue = coverage(canvas, 0, 0, 255);
+        EXPECT_EQ(red.count, 1) << c.onX << c.onY;
+        EXPECT_EQ(red.left, c.redX) << c.onX << c.onY;
+        EXPECT_EQ(red.top, c.redY) << c.onX << c.onY;
+        EXPECT_EQ(blue.count, 5) << c.onX << c.onY;
+        EXPECT_EQ(blue.left, 10);
+        EXPECT_EQ(blue.top, 20);
+    }
 }
 
 TEST(SpriteTest, SpriteWithoutFramesDrawsNothing) {
