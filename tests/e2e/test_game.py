@@ -26,12 +26,13 @@ def listing(colours):
 
 
 def painted_parts(text, before):
-    """Which parts the lists printed in text changed, one list after another."""
+    """What the lists printed in text changed, one list after another."""
     changed, state = [], dict(before)
     pairs = LINE.findall(text)
     for i in range(0, len(pairs) - len(pairs) % 5, 5):
         new = dict(pairs[i:i + 5])
-        changed += [p for p in cars.PARTS if new.get(p) != state.get(p)] or ["the same part"]
+        changed += [f"{p} {new.get(p)}" for p in cars.PARTS if new.get(p) != state.get(p)] \
+            or ["a part in the colour it had"]
         state = new
     return changed
 
@@ -96,8 +97,10 @@ class GameTest(unittest.TestCase):
         against, which must be what the memorise screen showed."""
         self.continued = time.time()
         self.game.click(*CONTINUE)
-        self.expect("Clicou no Jogar" + "".join(map(listing, seen)),
-                    lambda _: "the paint screen must score against what was shown: ")
+        shown = "".join(map(listing, seen))
+        self.expect("Clicou no Jogar" + shown,
+                    lambda out: "" if "".join(LINE.findall(out)) == "".join(LINE.findall(shown))
+                    else "the paint screen must score against what was shown: ")
         self.opened = time.time()
         self.unflushed = "Clicou no Button teste"
         self.lists = [{part: "Black" for part in cars.PARTS} for _ in range(3)]
@@ -236,7 +239,8 @@ class GameTest(unittest.TestCase):
         sentence = SENTENCE.format(total)
         wanted = rendered(sentence)
         far = best_fit(drawn, wanted)
-        self.assertLess(far, 0.03 * len(wanted),
+        # The same font engine draws both: a single glyph amiss leaves dozens of pixels.
+        self.assertLess(far, 0.005 * len(wanted),
                         f"what the end screen shows at {LABEL} differs from {sentence!r} in "
                         f"its font at {far} of {len(wanted)} ink pixels")
 
