@@ -262,15 +262,15 @@ class GameTest(unittest.TestCase):
         self.paint(0, ("Lataria", "Banco"), first["Lataria"])
         self.paint(0, ("Banco",), first["Banco"])
         self.paint(0, ("Pneu",), first["Pneu"])
-        told = self.check_layer_order([0])
         # Car 2 in part: a press where a part stood paints nothing, where it stands paints it.
         moved, stood = self.first_place_left(1)
         self.select(seen[1][moved])
         game.click(*stood)
         self.paint(1, (moved,))
-        other = "Pneu" if moved != "Pneu" else "Lataria"
+        # The seat stands highest, so it stays in the window longest.
+        other = "Banco" if moved != "Banco" else "Lataria"
         self.paint(1, (other,), seen[1][other])
-        told |= self.check_layer_order([1])
+        told = self.check_layer_order([0, 1])
         # Car 3 stays unpainted.
 
         game.click(*FINISH)
