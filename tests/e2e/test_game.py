@@ -13,7 +13,6 @@ from game import GAME_DIR, Game, Picture, Screenshot, run, xdotool
 PLAY, QUIT, CONTINUE, FINISH = (450, 45), (650, 45), (850, 45), (540, 45)
 # Where the continue button will stand: the menu shows no button there.
 MEMORISE_WATCH = (CONTINUE[0] + 60, CONTINUE[1])
-BUTTONS = [(400, 15), (600, 15), (800, 15), (500, 15)]  # every 180 by 64 button, any screen
 LATENCY = 0.05  # seconds from deciding a click to the game handling its motion
 BOARD, LABEL = (110, 250), (200, 310)
 SENTENCE = "Parabens! Voce fez {} pontos!"
