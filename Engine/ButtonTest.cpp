@@ -13,5 +13,5 @@ void ButtonTest::onMouseDown(bool) {
     // The switch deletes this button with its screen: touch nothing of it afterwards.
     GameManager::setRunningScene(
         new TelaJogo(SequenciaCorreta1, SequenciaCorreta2, SequenciaCorreta3), 1);
-    std::cout << "Clicou no Button teste";
+    std::cout << "Clicou no Button teste" << std::flush;
 }

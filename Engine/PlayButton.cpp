@@ -11,5 +11,5 @@ PlayButton::PlayButton(Scene* scene, float x, float y)
 void PlayButton::onMouseDown(bool) {
     // The switch deletes this button with its screen: touch nothing of it afterwards.
     GameManager::setRunningScene(new PaintingScene, 1);
-    std::cout << "Clicou no Jogar";
+    std::cout << "Clicou no Jogar" << std::flush;
 }
