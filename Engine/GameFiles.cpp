@@ -8,8 +8,8 @@
 namespace {
 
 // The files that tell the game's directory: the first screen's background and both fonts. A
-// directory without them holds none of the game's files; one image missing beside them only
-// leaves its object blank and unclickable.
+// directory that lacks one of them is not taken for it; another image missing beside them
+// only leaves its object blank and unclickable.
 constexpr const char* probedFiles[] = {"images/MenuBack.jpg", "fonts/!MISQOT.ttf",
                                        "fonts/quillmarksUI.ttf"};
 
