@@ -1,8 +1,15 @@
 #include "Button.h"
 
+#include "Sprite.h"
+
 Button::Button(Scene* scene, float x, float y, const char* image) : Object(scene) {
     setSprite(image);
     setPosition(x, y);
+    setTargetColliderList(lista);
+    // Without its picture the rectangle would shrink to one point, and a polygon of repeated
+    // corners holds every point: a button that shows nothing takes no press instead.
+    if (!static_cast<const Sprite*>(drawable)->getAllegroBitmap())
+        return;
     // Taken once: the rectangle lies in local coordinates, so it follows the button.
     const float w = getWidth();
     const float h = getHeight();
@@ -11,5 +18,4 @@ Button::Button(Scene* scene, float x, float y, const char* image) : Object(scene
     poly.addVertex(w, h);
     poly.addVertex(0, h);
     lista.addColliderBody(&poly);
-    setTargetColliderList(lista);
 }

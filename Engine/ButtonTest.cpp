@@ -12,5 +12,5 @@ ButtonTest::ButtonTest(Scene* scene, float x, float y, Jogadas* seq1, Jogadas* s
 void ButtonTest::onMouseDown(bool) {
     GameManager::setRunningScene(
         new TelaJogo(SequenciaCorreta1, SequenciaCorreta2, SequenciaCorreta3), 1);
-    std::cout << "Clicou no Button teste";
+    std::cout << "Clicou no Button teste" << std::flush;
 }

@@ -44,7 +44,7 @@ void CollisionManager::VerifyCollision(Object* obj1, Object* obj2) {
         collision = true;
     if (!collision)
         return;
-    std::cout << "colisao" << '\n';
+    std::cout << "colisao" << std::endl;
     obj1->onCollision(obj2);
     obj2->onCollision(obj1);
 }

@@ -10,7 +10,7 @@ EndScene::EndScene(int score1, int score2, int score3) {
     ScoreTotal = score1 + score2 + score3;
     std::ostringstream total;
     total << ScoreTotal;
-    std::cout << ScoreTotal;
+    std::cout << ScoreTotal << std::flush;
     background.setSprite("images/MenuBack.jpg");
     background.setScale(0.5, 0.5);
     quadro.setSprite("images/quadro.png");

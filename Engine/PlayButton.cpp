@@ -10,5 +10,5 @@ PlayButton::PlayButton(Scene* scene, float x, float y)
 
 void PlayButton::onMouseDown(bool) {
     GameManager::setRunningScene(new PaintingScene, 1);
-    std::cout << "Clicou no Jogar";
+    std::cout << "Clicou no Jogar" << std::flush;
 }

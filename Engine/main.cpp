@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include <allegro5/allegro.h>
@@ -6,9 +7,11 @@
 #include <allegro5/allegro_ttf.h>
 
 #include "EventManager.h"
+#include "GameFiles.h"
 #include "GameManager.h"
 #include "Input.h"
 #include "MenuInicial.h"
+#include "XServerLoss.h"
 
 void preLoop() {
     GameManager::setRunningScene(new MenuInicial, 0);
@@ -17,10 +20,15 @@ void preLoop() {
 void inLoop() {}
 
 int main() {
+    // Standard output is only the game's record: a reader that leaves must not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!al_install_system(ALLEGRO_VERSION_INT, atexit)) {
         std::cerr << "painting-game: could not start Allegro" << std::endl;
         return 1;
     }
+    XServerLoss::install();
+    if (!GameFiles::enter())
+        return 1;
     al_set_new_display_flags(ALLEGRO_OPENGL);
     ALLEGRO_DISPLAY* display = al_create_display(1200, 700);
     if (!display) {

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+#include <string>
 #include <vector>
 
+#include "Button.h"
+#include "CaptureStream.h"
 #include "ColliderList.h"
+#include "ColorManager.h"
+#include "HandInput.h"
+#include "Paleta.h"
 #include "PolygonCollider.h"
+#include "Recorders.h"
+#include "Scene.h"
 #include "Transformable.h"
 
 namespace {
@@ -170,6 +180,78 @@ TEST(HitArea, CornersAreAFirstInFirstOutQueue) {
     EXPECT_EQ(read.x, 7);
     EXPECT_EQ(read.y, 7);
     EXPECT_TRUE(polygon.noVertex());
+}
+
+// A button that counts its presses.
+class CountingButton : public Button {
+public:
+    using Button::Button;
+    void onMouseDown() override { ++presses; }
+
+    int presses{0}; // presses taken so far
+};
+
+// Every probe of the rectangle, and the window's far corners, clicked through the dispatcher.
+void clickEverywhere() {
+    for (const Probe& probe : rectangleProbes)
+        hand::click(static_cast<int>(probe.x), static_cast<int>(probe.y));
+    hand::click(1199, 0);
+    hand::click(1199, 699);
+}
+
+int insideProbes() {
+    int count = 0;
+    for (const Probe& probe : rectangleProbes)
+        count += probe.inside;
+    return count;
+}
+
+// An image file that is there but stops short inside its header.
+class TruncatedImage {
+public:
+    TruncatedImage() { std::filesystem::resize_file(image.path(), 20); }
+    const char* path() const { return image.path(); }
+
+private:
+    TempImage image{static_cast<int>(w), static_cast<int>(h), al_map_rgb(10, 20, 30)};
+};
+
+TEST(HitArea, AButtonWithoutItsImageTakesNoPress) {
+    TempImage picture(static_cast<int>(w), static_cast<int>(h), al_map_rgb(10, 20, 30));
+    TruncatedImage truncated;
+    const std::string missing = "images/NoSuchButton.jpg";
+    for (const char* image : {missing.c_str(), truncated.path()}) {
+        SCOPED_TRACE(image);
+        Scene scene;
+        CaptureStream errors(std::cerr);
+        CountingButton shown(&scene, px, py, picture.path());
+        CountingButton blank(&scene, px, py, image);
+        EXPECT_EQ(errors.str(), "could not load image " + std::string(image) + "\n");
+        clickEverywhere();
+        EXPECT_EQ(shown.presses, insideProbes());
+        EXPECT_EQ(blank.presses, 0);
+    }
+}
+
+TEST(HitArea, ASwatchWithoutItsImageSelectsNothing) {
+    const std::string before = ColorManager::getColor();
+    Scene scene;
+    CaptureStream errors(std::cerr);
+    Paleta blank(&scene, px, py, "Nowhere");
+    EXPECT_EQ(errors.str(), "could not load image images/Paleta/Nowhere.png\n");
+    {
+        CaptureStream output(std::cout);
+        clickEverywhere();
+        EXPECT_EQ(output.str(), "");
+        EXPECT_EQ(ColorManager::getColor(), before);
+    }
+    // Beside it, a swatch whose image is there still selects its colour.
+    Paleta shown(&scene, 300, 300, "Red");
+    CaptureStream output(std::cout);
+    hand::click(325, 325);
+    EXPECT_EQ(output.str(), "Red\n");
+    EXPECT_EQ(ColorManager::getColor(), "Red");
+    ColorManager::setColor(before);
 }
 
 } // namespace
