@@ -25,7 +25,6 @@ PLAY, QUIT, CONTINUE, FINISH = (450, 45), (650, 45), (850, 45), (590, 45)
 WHITE, BLUE = (25, 25), (75, 25)
 LIST_LINE = r"Parte: \w+ Cor: \w+\n"
 LOST_LINE = "painting-game: lost the connection to the X server\n"
-WINDOW_FAILED = "painting-game: could not open a 1200x700 OpenGL window\n"
 
 
 def tool_environment(display=None):
@@ -256,7 +255,7 @@ class XServer:
         read, write = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten",
-             "tcp", "+extension", "GLX"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+             "tcp", "+extension", "GLX", "-noreset"], pass_fds=(write,), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as numbers:
@@ -306,30 +305,22 @@ def lose_the_server(seed):
     """One run whose X server is killed at a random moment of play: what went wrong, if
     anything."""
     moment = random.Random(seed).uniform(0, 1.5)
-    # On a loaded machine Allegro now and then gives up waiting for a fresh server to map
-    # the window; that start is not what this test is about, so it is tried again.
-    for attempt in range(3):
-        server = XServer()
-        run = Run(GAME_DIR, display=server.display)
-        try:
-            try:
-                run.wait_window()
-            except AssertionError:
-                if attempt < 2 and WINDOW_FAILED in run.errors():
-                    continue
-                raise
-            status = play_until_lost(server, run, moment)
-            if status is None:
-                return f"seed {seed}: still running 5 s after the kill at {moment:.2f} s"
-            run.wait_exit()
-            if status != 1 or run.errors() != LOST_LINE:
-                return (f"seed {seed}: killed at {moment:.2f} s, status {status}, "
-                        f"standard error {run.errors()!r}")
-            return None
-        finally:
-            if server.killed_at is None:
-                server.kill()
-            run.stop()
+    server = XServer()
+    run = Run(GAME_DIR, display=server.display)
+    try:
+        run.wait_window()
+        status = play_until_lost(server, run, moment)
+        if status is None:
+            return f"seed {seed}: still running 5 s after the kill at {moment:.2f} s"
+        run.wait_exit()
+        if status != 1 or run.errors() != LOST_LINE:
+            return (f"seed {seed}: killed at {moment:.2f} s, status {status}, "
+                    f"standard error {run.errors()!r}")
+        return None
+    finally:
+        if server.killed_at is None:
+            server.kill()
+        run.stop()
 
 
 class LostServer(unittest.TestCase):
