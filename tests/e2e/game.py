@@ -2,7 +2,6 @@
 with xdotool, reads its standard output and takes screenshots."""
 
 import os
-import re
 import sys
 import subprocess
 import threading
@@ -12,6 +11,8 @@ GAME = os.environ.get("GAME", "./painting-game")
 GAME_DIR = os.environ.get("GAME_DIR", ".")
 WM_CLOSE = os.environ.get("WM_CLOSE", "./tests/wm-close")
 GAME_PRELOAD = os.environ.get("GAME_PRELOAD", "")
+# No X call or image conversion takes this long unless it is stuck.
+COMMAND_TIMEOUT = 10
 
 
 def game_environment(env=None):
@@ -22,9 +23,23 @@ def game_environment(env=None):
     return env
 
 
+def run(command, stdin=None, timeout=COMMAND_TIMEOUT):
+    """Runs a helper command to its end and returns its standard output as bytes; a command
+    that fails or hangs fails the test and names itself."""
+    shown = " ".join(map(str, command))[:200]
+    try:
+        done = subprocess.run(list(map(str, command)), input=stdin, capture_output=True,
+                              timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"{shown!r} did not finish within {timeout} s") from None
+    if done.returncode != 0:
+        raise AssertionError(f"{shown!r} failed with status {done.returncode}: "
+                             f"{done.stderr.decode(errors='replace')[-2000:]}")
+    return done.stdout
+
+
 def xdotool(*args):
-    return subprocess.run(["xdotool", *map(str, args)], check=True,
-                          capture_output=True, text=True).stdout
+    return run(["xdotool", *args]).decode()
 
 
 class Picture:
@@ -32,13 +47,14 @@ class Picture:
 
     def __init__(self, path=None):
         if path is None:
-            screen = subprocess.run(["xwd", "-root", "-silent"], check=True,
-                                    capture_output=True).stdout
-            raw = subprocess.run(["convert", "xwd:-", "ppm:-"], input=screen, check=True,
-                                 capture_output=True).stdout
+            before = time.time()
+            screen = run(["xwd", "-root", "-silent"])
+            # The server copies the screen somewhere within the call.
+            self.time = (before + time.time()) / 2
+            raw = run(["convert", "xwd:-", "ppm:-"], stdin=screen)
         else:
-            raw = subprocess.run(["convert", path, "ppm:-"], check=True,
-                                 capture_output=True).stdout
+            self.time = None
+            raw = run(["convert", path, "ppm:-"])
         # A binary PPM header: magic, width, height, maximum, each possibly after comments.
         fields, at = [], 0
         while len(fields) < 4:
@@ -58,12 +74,17 @@ class Picture:
 
     def find(self, colour):
         """Every pixel of exactly that colour, as (x, y)."""
-        found = []
-        for match in re.finditer(re.escape(bytes(colour)), self.pixels):
-            if match.start() % 3 == 0:
-                index = match.start() // 3
-                found.append((index % self.width, index // self.width))
-        return found
+        wanted, found, at = bytes(colour), [], 0
+        while True:
+            at = self.pixels.find(wanted, at)
+            if at < 0:
+                return found
+            # A match across two pixels may hide an aligned one that starts inside it.
+            if at % 3:
+                at += 1
+                continue
+            found.append((at // 3 % self.width, at // 3 // self.width))
+            at += 3
 
     def at(self, x, y):
         offset = 3 * (int(y) * self.width + int(x))
@@ -73,6 +94,26 @@ class Picture:
 def Screenshot():
     """The whole screen as it is now."""
     return Picture()
+
+
+_menu = None
+
+
+def menu_picture():
+    """The start menu's background file, read once."""
+    global _menu
+    if _menu is None:
+        _menu = Picture(os.path.join(GAME_DIR, "images", "MenuBack.jpg"))
+    return _menu
+
+
+def shows_menu(shot):
+    """Whether the window shows the menu background, drawn at half its size from (0, 0)."""
+    picture = menu_picture()
+    samples = [(x, y) for y in range(100, 700, 61) for x in range(0, 1200, 73)]
+    near = sum(max(abs(a - b) for a, b in zip(shot.at(x, y), picture.at(2 * x, 2 * y))) <= 48
+               for x, y in samples)
+    return near >= 0.9 * len(samples)
 
 
 class Game:
@@ -89,6 +130,7 @@ class Game:
         for reader in self._readers:
             reader.start()
         self.window = None
+        self._status = None
 
     def _gather(self, stream, name):
         while True:
@@ -102,20 +144,41 @@ class Game:
         with self._lock:
             return self.out.decode()
 
+    def _check_running(self, waiting_for):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the game ended with status {self.process.returncode} "
+                                 f"while the test waited for {waiting_for}; standard error: "
+                                 f"{self.err.decode(errors='replace')[-2000:]}")
+
     def wait_window(self, timeout=20):
+        """The window's id, once it is mapped and shows the menu's first frame."""
         deadline = time.time() + timeout
-        while time.time() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                    str(self.process.pid)], capture_output=True, text=True)
-            ids = found.stdout.split()
+        while self.window is None:
+            ids = self._visible_windows()
             if ids:
                 self.window = ids[0]
-                return self.window
-            if self.process.poll() is not None:
-                raise AssertionError("the game ended before its window appeared: "
-                                     + self.err.decode())
-            time.sleep(0.1)
-        raise AssertionError("no window appeared")
+                break
+            self._check_running("its window")
+            if time.time() > deadline:
+                raise AssertionError(f"no window appeared within {timeout} s")
+            time.sleep(0.05)
+        while not shows_menu(Screenshot()):
+            self._check_running("the menu's first frame")
+            if time.time() > deadline:
+                raise AssertionError(f"the window did not show the menu within {timeout} s")
+            time.sleep(0.05)
+        return self.window
+
+    def _visible_windows(self):
+        """The ids of the game's mapped windows; xdotool fails when there is none yet."""
+        command = ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)]
+        try:
+            found = subprocess.run(command, capture_output=True, text=True,
+                                   timeout=COMMAND_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"{' '.join(command)!r} did not finish within "
+                                 f"{COMMAND_TIMEOUT} s") from None
+        return found.stdout.split()
 
     def geometry(self):
         text = xdotool("getwindowgeometry", self.window)
@@ -123,25 +186,35 @@ class Game:
         width, height = size.split("x")
         return int(width), int(height)
 
-    def wait_output(self, text, timeout=20):
+    def wait_output(self, text, since=0, timeout=20):
+        """Waits until text stands in what the game wrote after the first since characters;
+        returns the offset just past it."""
         deadline = time.time() + timeout
-        while time.time() < deadline:
-            if text in self.output():
-                return
-            time.sleep(0.05)
-        raise AssertionError(f"expected {text!r} on standard output, got {self.output()!r}")
+        while True:
+            ended = self.process.poll() is not None
+            if ended:
+                # What the game wrote just before it ended may still be on its way.
+                for reader in self._readers:
+                    reader.join(timeout=5)
+            found = self.output().find(text, since)
+            if found >= 0:
+                return found + len(text)
+            if ended or time.time() > deadline:
+                raise AssertionError(f"expected {text!r} on standard output after offset "
+                                     f"{since}, got {self.output()[since:]!r}")
+            time.sleep(0.02)
 
     def click_and_wait(self, point, watched, timeout=20):
         """Clicks, then waits until the pixel at watched changes: the next screen is drawn."""
         before = Screenshot().at(*watched)
         self.click(*point)
-        x, y = watched
         deadline = time.time() + timeout
-        while time.time() < deadline:
-            if Screenshot().at(x, y) != before:
-                return
-            time.sleep(0.05)
-        raise AssertionError(f"the screen did not change at {(x, y)}")
+        while Screenshot().at(*watched) == before:
+            self._check_running(f"the screen to change at {watched}")
+            if time.time() > deadline:
+                raise AssertionError(f"the screen still shows {before} at {watched} "
+                                     f"{timeout} s after the click at {point}")
+            time.sleep(0.02)
 
     def move(self, x, y):
         xdotool("mousemove", x, y)
@@ -150,20 +223,35 @@ class Game:
         xdotool("click", button)
 
     def click(self, x, y, button=1):
-        self.move(x, y)
-        time.sleep(0.1)  # let a frame dispatch the motion before the press
-        self.press(button)
+        # One call: X delivers the motion before the press, so the game dispatches it first.
+        xdotool("mousemove", x, y, "click", button)
 
     def close_window(self):
-        subprocess.run([WM_CLOSE, self.window], check=True)
+        run([WM_CLOSE, self.window])
 
     def wait_exit(self, timeout=10):
         """The exit status, once the game has ended; its standard error is shown if not 0."""
-        status = self.process.wait(timeout=timeout)
+        if self._status is None:
+            try:
+                self.process.wait(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                raise AssertionError(f"the game did not exit within {timeout} s") from None
+            self._reap()
+            if self._status != 0:
+                print(self.err.decode(errors="replace"), file=sys.stderr)
+        return self._status
+
+    def kill(self):
+        """Ends the game if it still runs and reaps it; safe to call more than once."""
+        if self._status is None:
+            if self.process.poll() is None:
+                self.process.kill()
+            self.process.wait()
+            self._reap()
+
+    def _reap(self):
         for reader in self._readers:
             reader.join(timeout=5)
         self.process.stdout.close()
         self.process.stderr.close()
-        if status != 0:
-            print(self.err.decode(), file=sys.stderr)
-        return status
+        self._status = self.process.returncode
