@@ -1,9 +1,11 @@
-"""What the tests know of a car: the hit polygons (read from the game's own table), the
-stacking of its layers, and the points where each part shows and can be clicked."""
+"""What the tests know of a car: the hit polygons and the colours (read from the game's own
+tables), the stacking of its layers, the layer images, and the points where each part shows
+and can be clicked."""
 
 import os
 import re
-import subprocess
+
+from game import run
 
 SOURCE = os.path.join(os.path.dirname(__file__), "..", "..")
 PARTS = ["Lataria", "Parachoque", "Pneu", "Banco", "Frente"]
@@ -16,13 +18,18 @@ SWATCHES = {"White": (0, 0), "Blue": (50, 0), "Yellow": (0, 50), "Orange": (50, 
 MEMORISE_CARS = [(10, 350), (370, 380), (750, 280)]
 PAINT_CARS = [(100, 70), (500, 70), (900, 70)]
 DRIFT = (-20, 20)  # pixels per second of every paint-screen layer
+CLEAR = 15  # how far a click or a colour reading stays from every edge that matters
+
+
+def header(name):
+    with open(os.path.join(SOURCE, "Engine", "include", name)) as text:
+        return text.read()
 
 
 def polygons():
     """The car polygon table of the game, as (part, [(x, y), ...]) in table order."""
-    with open(os.path.join(SOURCE, "Engine", "include", "CarPolygons.h")) as header:
-        text = header.read()
-    rows = re.findall(r'\{"(\w+)",\s*(\d+),\s*\{((?:\{[^{}]*\},?\s*)+)\}\}', text)
+    rows = re.findall(r'\{"(\w+)",\s*(\d+),\s*\{((?:\{[^{}]*\},?\s*)+)\}\}',
+                      header("CarPolygons.h"))
     table = []
     for part, count, corners in rows:
         points = [(float(x), float(y)) for x, y in re.findall(r"\{([\d.]+),\s*([\d.]+)\}", corners)]
@@ -32,66 +39,155 @@ def polygons():
     return table
 
 
+def palette():
+    """The nine colours a part can show, the eight swatch colours and the unpainted one."""
+    found = {name: (int(r), int(g), int(b)) for name, r, g, b in
+             re.findall(r'\{"(\w+)",\s*(\d+),\s*(\d+),\s*(\d+)\}', header("PaletteColors.h"))}
+    assert sorted(found) == sorted(COLOURS + ["Black"]), found
+    return found
+
+
+def nearest(rgb, colours):
+    """The name of the colour nearest in RGB to the pixel."""
+    return min(colours, key=lambda n: sum((a - b) ** 2 for a, b in zip(rgb, colours[n])))
+
+
 def margin(point, corners):
     """How far the point lies inside a clockwise polygon: negative when outside."""
     px, py = point
-    nearest = float("inf")
+    nearest_edge = float("inf")
     for i, (ax, ay) in enumerate(corners):
         bx, by = corners[(i + 1) % len(corners)]
         cross = (bx - ax) * (py - ay) - (by - ay) * (px - ax)
-        nearest = min(nearest, cross / ((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5)
-    return nearest
+        nearest_edge = min(nearest_edge, cross / ((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5)
+    return nearest_edge
 
 
-class Awning:
-    """The fixed awning layer: its opaque pixels and the colour most of them have, which
-    shows where a car stands however it is painted."""
-
-    def __init__(self, images_dir):
-        raw = subprocess.run(["convert", os.path.join(images_dir, "Toldo", "Toldo.png"),
-                              "-depth", "8", "rgba:-"], check=True, capture_output=True).stdout
-        width = 400
-        self.mask = set()
-        counts = {}
-        for i in range(0, len(raw), 4):
-            if raw[i + 3] == 255:
-                pixel = (i // 4 % width, i // 4 // width)
-                self.mask.add(pixel)
-                counts[raw[i:i + 3]] = counts.get(raw[i:i + 3], 0) + 1
-        self.colour = max(counts, key=counts.get)
-        main = [(i // 4 % width, i // 4 // width) for i in range(0, len(raw), 4)
-                if raw[i:i + 3] == self.colour and raw[i + 3] == 255]
-        self.left = min(x for x, _ in main)
-        self.top = min(y for _, y in main)
-        self.right = max(x for x, _ in main)
+def depth(point, part, table):
+    """How far the point lies inside the part's polygons: negative when outside all."""
+    return max(margin(point, c) for p, c in table if p == part)
 
 
-def visible_points(images_dir):
-    """For each part, the local point that lies deepest inside its own polygons while staying
-    clear of every layer above it: where the part shows on screen and where a click reaches
-    that part alone."""
+def clearance(point, parts, table):
+    """How far the point stays inside every one of parts and outside every other part."""
+    inside = min(depth(point, part, table) for part in parts)
+    outside = min(-margin(point, c) for p, c in table if p not in parts)
+    return min(inside, outside)
+
+
+def click_points():
+    """For each part, and for "Lataria" with "Banco" where a press reaches both, the local
+    point that stays deepest inside them and farthest from every other part."""
     table = polygons()
-    awning = Awning(images_dir).mask
     points = {}
-    for part in PARTS:
-        above = STACK[STACK.index(part) + 1:]
-        best, best_margin = None, 0
-        for y in range(0, 320, 2):
-            for x in range(0, 400, 2):
-                inside = max(margin((x, y), c) for p, c in table if p == part)
-                if inside <= best_margin:
-                    continue
-                clear = min([-margin((x, y), c) for p, c in table if p != part] or [inf()])
-                if clear <= best_margin:
-                    continue
-                if "Toldo" in above and any((x + dx, y + dy) in awning
-                                            for dx in range(-8, 9) for dy in range(-8, 9)):
-                    continue
-                best, best_margin = (x, y), min(inside, clear)
-        assert best is not None and best_margin >= 6, f"no clear point on {part}"
-        points[part] = best
+    for parts in [(part,) for part in PARTS] + [("Lataria", "Banco")]:
+        best = max(((clearance((x, y), parts, table), (x, y))
+                    for y in range(0, 320, 2) for x in range(0, 400, 2)))
+        assert best[0] >= CLEAR, f"no point {CLEAR} px clear on {parts}: {best}"
+        points[parts] = best[1]
     return points
 
 
-def inf():
-    return float("inf")
+class Image:
+    """An RGBA image file."""
+
+    def __init__(self, path):
+        raw = run(["convert", path, "pam:-"])
+        head, self.pixels = raw.split(b"ENDHDR\n", 1)
+        fields = dict(line.split(b" ", 1) for line in head.split(b"\n")[1:] if b" " in line)
+        self.width, self.height = int(fields[b"WIDTH"]), int(fields[b"HEIGHT"])
+        assert int(fields[b"DEPTH"]) == 4, f"{path} has no alpha channel"
+
+    def at(self, x, y):
+        offset = 4 * (y * self.width + x)
+        return tuple(self.pixels[offset:offset + 4])
+
+    def opaque(self):
+        """Every fully opaque pixel, as (x, y)."""
+        return [(i // 4 % self.width, i // 4 // self.width)
+                for i in range(3, len(self.pixels), 4) if self.pixels[i] == 255]
+
+
+class Layers:
+    """The layer images of a car, read as needed: where each layer stands on the screen, and
+    the layer order seen in pixels. Each layer is placed on its own, for every layer keeps its
+    own time and so may stand a pixel or two from the others."""
+
+    def __init__(self, images_dir):
+        self.images_dir = images_dir
+        self.table = polygons()
+        self.images = {}
+        self.samples = {}
+
+    def image(self, part, colour):
+        name = "Toldo" if part == "Toldo" else part + colour
+        if name not in self.images:
+            self.images[name] = Image(os.path.join(self.images_dir, part, name + ".png"))
+        return self.images[name]
+
+    def shown(self, part, colour):
+        """Pixels of the layer that no layer above it can cover, as (x, y, rgb)."""
+        if (part, colour) not in self.samples:
+            above = STACK[STACK.index(part) + 1:]
+            awning = set(self.image("Toldo", None).opaque()) if part == "Pneu" else set()
+            image = self.image(part, colour)
+            clear = [(x, y, image.at(x, y)[:3]) for x, y in image.opaque()
+                     if (x, y) not in awning
+                     and all(-margin((x, y), c) > 6 for p, c in self.table if p in above)]
+            assert len(clear) > 50, f"{part} shows too little to be found by"
+            # A few hundred pixels place a layer beyond doubt, and fast.
+            self.samples[(part, colour)] = clear[::max(1, len(clear) // 300)]
+        return self.samples[(part, colour)]
+
+    def matches(self, shot, part, colour, ox, oy):
+        """How many of the layer's shown pixels the screenshot has exactly with the layer at
+        (ox, oy), and how many of them lie inside the window."""
+        hits = seen = 0
+        for x, y, rgb in self.shown(part, colour):
+            sx, sy = ox + x, oy + y
+            if 0 <= sx < 1200 and 0 <= sy < 700:
+                seen += 1
+                hits += shot.at(sx, sy) == rgb
+        return hits, seen
+
+    def placed(self, part, colour, origin):
+        """The layer's pixels on the screen with the layer at origin: the opaque ones with
+        their colours, and every one that is not fully transparent."""
+        image, (ox, oy) = self.image(part, colour), origin
+        opaque, any_ink = {}, set()
+        for i in range(3, len(image.pixels), 4):
+            if image.pixels[i]:
+                x, y = i // 4 % image.width + ox, i // 4 // image.width + oy
+                any_ink.add((x, y))
+                if image.pixels[i] == 255:
+                    opaque[(x, y)] = tuple(image.pixels[i - 3:i])
+        return opaque, any_ink
+
+    def order_faults(self, shot, origins, colours):
+        """For every two layers whose places swapped would change the picture, how many
+        of the changed pixels show the wrong one: {(lower, upper): (wrong, changed)}."""
+        layers = [self.placed(part, colours.get(part), origins[part]) for part in STACK]
+        faults = {}
+        for low in range(len(STACK)):
+            for high in range(low + 1, len(STACK)):
+                lower, upper = layers[low][0], layers[high][0]
+                both = lower.keys() & upper.keys()
+                # Only where nothing above both layers covers the pixel.
+                for k in range(high + 1, len(STACK)):
+                    both -= layers[k][1]
+                wrong = changed = 0
+                for sx, sy in both:
+                    if not (0 <= sx < 1200 and 0 <= sy < 700):
+                        continue
+                    if distance(upper[(sx, sy)], lower[(sx, sy)]) < 60 ** 2:
+                        continue
+                    changed += 1
+                    seen = shot.at(sx, sy)
+                    wrong += distance(seen, lower[(sx, sy)]) < distance(seen, upper[(sx, sy)])
+                if changed:
+                    faults[(STACK[low], STACK[high])] = (wrong, changed)
+        return faults
+
+
+def distance(rgb, other):
+    return sum((a - b) ** 2 for a, b in zip(rgb[:3], other[:3]))

@@ -2,6 +2,7 @@
 with xdotool, reads its standard output and takes screenshots."""
 
 import os
+import struct
 import sys
 import subprocess
 import threading
@@ -43,18 +44,22 @@ def xdotool(*args):
 
 
 class Picture:
-    """An image as RGB pixels: a screenshot of the whole screen, or a file."""
+    """An image as RGB pixels: a screenshot of the whole screen, a file, or PPM data."""
 
-    def __init__(self, path=None):
-        if path is None:
+    def __init__(self, path=None, data=None):
+        if data is not None:
+            self.time, raw = None, data
+        elif path is None:
             before = time.time()
             screen = run(["xwd", "-root", "-silent"])
             # The server copies the screen somewhere within the call.
             self.time = (before + time.time()) / 2
-            raw = run(["convert", "xwd:-", "ppm:-"], stdin=screen)
+            if self._read_xwd(screen):
+                return
+            raw = run(["convert", "xwd:-", "-depth", "8", "ppm:-"], stdin=screen)
         else:
             self.time = None
-            raw = run(["convert", path, "ppm:-"])
+            raw = run(["convert", path, "-depth", "8", "ppm:-"])
         # A binary PPM header: magic, width, height, maximum, each possibly after comments.
         fields, at = [], 0
         while len(fields) < 4:
@@ -68,9 +73,23 @@ class Picture:
                 end += 1
             fields.append(raw[at:end])
             at = end
-        assert fields[0] == b"P6", "expected a binary PPM"
+        assert fields[0] == b"P6" and fields[3] == b"255", "expected a binary PPM of bytes"
         self.width, self.height = int(fields[1]), int(fields[2])
         self.pixels = raw[at + 1:]
+
+    def _read_xwd(self, screen):
+        """Takes the pixels of a screen dump straight when they are 32-bit true colour,
+        as Xvfb's are, which spares a conversion per screenshot."""
+        head = struct.unpack(">25I", screen[:100])
+        size, width, height, order, bits, line = head[0], head[4], head[5], head[7], head[11], head[12]
+        masks, colours = head[14:17], head[19]
+        if bits != 32 or order != 0 or line != 4 * width or masks != (0xFF0000, 0xFF00, 0xFF):
+            return False
+        data = screen[size + 12 * colours:size + 12 * colours + line * height]
+        rgb = bytearray(3 * width * height)
+        rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]
+        self.width, self.height, self.pixels = width, height, bytes(rgb)
+        return True
 
     def find(self, colour):
         """Every pixel of exactly that colour, as (x, y)."""

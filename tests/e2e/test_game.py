@@ -1,5 +1,6 @@
 """Whole games as a player plays them: memorise the cars from the screen, repaint them from
-memory while they drift, finish, play again, quit."""
+memory while they drift, finish, play again, quit. Everything the game writes is checked
+byte for byte against a transcript built from what the test saw and did."""
 
 import os
 import re
@@ -7,191 +8,335 @@ import time
 import unittest
 
 import cars
-from game import GAME_DIR, Game, Picture, Screenshot, xdotool
+from game import GAME_DIR, Game, Picture, Screenshot, run, xdotool
 
 PLAY, QUIT, CONTINUE, FINISH = (450, 45), (650, 45), (850, 45), (540, 45)
+# Where the continue button will stand: the menu shows no button there.
+MEMORISE_WATCH = (CONTINUE[0] + 60, CONTINUE[1])
+BUTTONS = [(400, 15), (600, 15), (800, 15), (500, 15)]  # every 180 by 64 button, any screen
+LATENCY = 0.05  # seconds from deciding a click to the game handling its motion
+BOARD, LABEL = (110, 250), (200, 310)
+SENTENCE = "Parabens! Voce fez {} pontos!"
 LINE = re.compile(r"Parte: (\w+) Cor: (\w+)\n")
 
 
-def lists_in(text):
-    """The part-colour lists printed in text, each as {part: colour}, in order."""
+def listing(colours):
+    """The five lines a part-colour list prints."""
+    return "".join(f"Parte: {part} Cor: {colours[part]}\n" for part in cars.PARTS)
+
+
+def painted_parts(text, before):
+    """Which parts the lists printed in text changed, one list after another."""
+    changed, state = [], dict(before)
     pairs = LINE.findall(text)
-    assert len(pairs) % 5 == 0, text
-    lists = []
-    for i in range(0, len(pairs), 5):
-        chunk = pairs[i:i + 5]
-        assert [p for p, _ in chunk] == cars.PARTS, chunk
-        lists.append(dict(chunk))
-    return lists
-
-
-def nearest(colour, palette):
-    name = min(palette, key=lambda n: sum((a - b) ** 2 for a, b in zip(colour, palette[n])))
-    distance = sum((a - b) ** 2 for a, b in zip(colour, palette[name])) ** 0.5
-    return name, distance
+    for i in range(0, len(pairs) - len(pairs) % 5, 5):
+        new = dict(pairs[i:i + 5])
+        changed += [p for p in cars.PARTS if new.get(p) != state.get(p)] or ["the same part"]
+        state = new
+    return changed
 
 
 class GameTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         images = os.path.join(GAME_DIR, "images")
-        cls.points = cars.visible_points(images)
-        cls.awning = cars.Awning(images)
+        cls.points = cars.click_points()
+        cls.colours = cars.palette()
+        cls.layers = cars.Layers(images)
+        cls.table = cars.polygons()
 
     def setUp(self):
         # The pointer rests on the play button before the game starts.
         xdotool("mousemove", *PLAY)
         self.game = Game()
-        self.addCleanup(self.stop)
+        self.addCleanup(self.game.kill)
         self.game.wait_window()
+        self.expected = ""  # what the game must have written so far
+        self.unflushed = ""  # written without a line end, so it shows with the next line
+        self.colour = "Black"  # the colour the game holds as selected
 
-    def stop(self):
-        if self.game.process.poll() is None:
-            self.game.process.kill()
-            self.game.wait_exit()
+    # Standard output.
 
-    def since(self, mark):
-        """What the game has written since the output had the given length."""
-        return self.game.output()[mark:]
+    def expect(self, text, explain=None):
+        """Waits until the game has written text after what it wrote before, and fails at
+        once if it writes anything else."""
+        start, self.expected = len(self.expected), self.expected + self.unflushed + text
+        self.unflushed = ""
+        deadline = time.time() + 20
+        while True:
+            out = self.game.output()
+            seen = out[start:len(self.expected)]
+            if not self.expected[start:].startswith(seen) or len(seen) == len(self.expected) - start:
+                break
+            if time.time() > deadline or self.game.process.poll() is not None:
+                break
+            time.sleep(0.02)
+        if seen != self.expected[start:]:
+            why = explain(out[start:]) if explain else ""
+            self.fail(f"{why}expected the game to write {self.expected[start:]!r} after "
+                      f"{self.expected[max(0, start - 40):start]!r}, it wrote {out[start:]!r}")
 
-    def wait_lines(self, mark, count, timeout=20):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            if len(LINE.findall(self.since(mark))) >= count:
-                return self.since(mark)
-            time.sleep(0.05)
-        self.fail(f"expected {count} list lines, got {self.since(mark)!r}")
+    # The screens.
 
-    def car_origins(self, shot):
-        """Where each paint-screen car stands now, found from its awning, which never changes."""
-        pixels = [(x, y) for x, y in shot.find(self.awning.colour) if x < 1200 and y < 700]
-        xs = sorted({x for x, _ in pixels})
-        clusters, start = [], xs[0]
-        for a, b in zip(xs, xs[1:]):
-            if b - a > 40:
-                clusters.append((start, a))
-                start = b
-        clusters.append((start, xs[-1]))
-        self.assertEqual(len(clusters), 3, clusters)
-        origins = []
-        for left, right in clusters:
-            top = min(y for x, y in pixels if left <= x <= right)
-            # A car drifting out on the left is placed by its right edge.
-            x = left - self.awning.left if left > 0 else right - self.awning.right
-            origins.append((x, top - self.awning.top))
-        return origins
+    def memorised(self):
+        """The colours of the memorise screen's cars, once two screenshots agree."""
+        deadline, last = time.time() + 20, None
+        while True:
+            shot = Screenshot()
+            seen = [{part: cars.nearest(shot.at(cx + self.points[(part,)][0],
+                                                cy + self.points[(part,)][1]), self.colours)
+                     for part in cars.PARTS} for cx, cy in cars.MEMORISE_CARS]
+            if seen == last:
+                return seen
+            self.assertLess(time.time(), deadline, "the memorise screen did not settle")
+            last = seen
 
-    def read_memorised(self, shot, palette):
-        seen = []
-        for cx, cy in cars.MEMORISE_CARS:
-            car = {}
-            for part, (x, y) in self.points.items():
-                name, distance = nearest(shot.at(cx + x, cy + y), palette)
-                self.assertLess(distance, 12, (part, shot.at(cx + x, cy + y)))
-                car[part] = name
-            seen.append(car)
+    def open_paint_screen(self, seen):
+        """Continues from the memorise screen; the paint screen prints the lists it scores
+        against, which must be what the memorise screen showed."""
+        self.continued = time.time()
+        self.game.click(*CONTINUE)
+        self.expect("Clicou no Jogar" + "".join(map(listing, seen)),
+                    lambda _: "the paint screen must score against what was shown: ")
+        self.opened = time.time()
+        self.unflushed = "Clicou no Button teste"
+        self.lists = [{part: "Black" for part in cars.PARTS} for _ in range(3)]
+
+    def play(self):
+        """From the menu or the end screen to the paint screen; returns what was shown."""
+        self.game.click_and_wait((PLAY[0] + 3, PLAY[1]), MEMORISE_WATCH)
+        seen = self.memorised()
+        self.open_paint_screen(seen)
         return seen
 
-    def swatch_palette(self, shot):
-        return {name: shot.at(x + 25, y + 25) for name, (x, y) in cars.SWATCHES.items()}
+    # The drifting cars.
 
-    def paint(self, car, part, colour, local=None):
-        """Selects the colour and presses the part where the car stands now."""
-        mark = len(self.game.output())
-        sx, sy = cars.SWATCHES[colour]
-        self.game.click(sx + 25, sy + 25)
-        self.game.wait_output(colour + "\n")
-        ox, oy = self.car_origins(Screenshot())[car]
-        x, y = local or self.points[part]
-        self.game.click(ox + x, oy + y)
-        return mark
+    def find(self, shot, car, part):
+        """How far along the drift's line the car's layer stands in the screenshot, looked
+        for within the drift's reach since the screen opened; None when it is not there.
+        Every layer keeps its own time, which loses a little at each frame, so the reach
+        allows for a slower drift."""
+        x0, y0 = cars.PAINT_CARS[car]
+        colour = self.lists[car].get(part)
+        near = range(int(16 * (shot.time - self.opened)) - 10,
+                     int(20 * (shot.time - self.continued)) + 11)
+        (hits, inside), d = max((self.layers.matches(shot, part, colour, x0 - d, y0 + d), d)
+                                for d in near)
+        return d if inside and hits >= 0.9 * inside else None
 
-    def check_end_screen(self, shot):
-        """The board stands at (110, 250) with the result written on it in black."""
+    def locate(self, car, part):
+        """Where the car's layer stands in a new screenshot; and the screenshot."""
+        x0, y0 = cars.PAINT_CARS[car]
+        deadline = time.time() + 20
+        while True:
+            shot = Screenshot()
+            d = self.find(shot, car, part)
+            if d is not None:
+                return (x0 - d, y0 + d), shot
+            if time.time() > deadline:
+                colour = self.lists[car].get(part)
+                anywhere = max((self.layers.matches(shot, part, colour, x0 - d, y0 + d)[0], d)
+                               for d in range(0, 800))
+                self.fail(f"car {car + 1}'s {part} is not where a drift of (-20, 20) px/s puts "
+                          f"it {shot.time - self.opened:.2f} s after the screen opened; along "
+                          f"that line it matches best {anywhere[1]} px from its first place")
+
+    def aim(self, car, part, local):
+        """The screen point where the local point of the car will be when the game handles
+        the next motion."""
+        (ox, oy), shot = self.locate(car, part)
+        ahead = time.time() + LATENCY - shot.time
+        x = round(ox + local[0] + cars.DRIFT[0] * ahead)
+        y = round(oy + local[1] + cars.DRIFT[1] * ahead)
+        self.assertTrue(cars.CLEAR <= x < 1200 - cars.CLEAR and cars.CLEAR <= y < 700 - cars.CLEAR,
+                        f"car {car + 1}'s point {local} has drifted out of the window: {(x, y)}")
+        return x, y
+
+    def select(self, colour):
+        if colour != self.colour:
+            x, y = cars.SWATCHES[colour]
+            self.game.click(x + 25, y + 25)
+            self.expect(colour + "\n")
+            self.colour = colour
+
+    def paint(self, car, parts, colour=None):
+        """Presses the parts of the car where they stand now, with colour selected first;
+        exactly those parts must be painted, in the order their listeners are served."""
+        if colour:
+            self.select(colour)
+        before = dict(self.lists[car])
+        self.game.click(*self.aim(car, parts[0], self.points[parts]))
+        text = ""
+        # Newer listeners first: the upper layer of the car takes the press first.
+        for part in sorted(parts, key=cars.STACK.index, reverse=True):
+            self.lists[car][part] = self.colour
+            text += listing(self.lists[car])
+        self.expect(text, lambda out: f"pressing car {car + 1}'s {' and '.join(parts)} painted "
+                                      f"{', '.join(painted_parts(out, before)) or 'nothing'}: ")
+
+    def first_place_left(self, car):
+        """The part of the car whose place when the paint screen opened lies farthest from
+        every car in a second's time, and that place."""
+        soon = time.time() + 1
+        reach = [20 * (soon - self.opened), 20 * (soon - self.continued)]
+
+        def room(part):
+            lx, ly = self.points[(part,)]
+            sx, sy = cars.PAINT_CARS[car][0] + lx, cars.PAINT_CARS[car][1] + ly
+            return min(-cars.margin((sx - x0 + d, sy - y0 - d), c) for d in reach
+                       for x0, y0 in cars.PAINT_CARS for _, c in self.table), part, (sx, sy)
+
+        clear, part, place = max(map(room, cars.PARTS))
+        self.assertGreater(clear, cars.CLEAR, "no part has left its first place far enough")
+        return part, place
+
+    # The layer order, the end screen.
+
+    def check_layer_order(self, cars_to_check):
+        """On every car, wherever two layers overlap in different colours, the upper one
+        shows; returns the pairs that could be told apart."""
+        told = set()
+        for car in cars_to_check:
+            x0, y0 = cars.PAINT_CARS[car]
+            (tx, ty), shot = self.locate(car, "Toldo")
+            origins = {"Toldo": (tx, ty)}
+            for part in cars.PARTS:
+                d = self.find(shot, car, part)
+                # A layer that has left the window shows nothing to be told apart.
+                origins[part] = (tx, ty) if d is None else (x0 - d, y0 + d)
+                if d is None:
+                    self.assertEqual(self.layers.matches(shot, part, self.lists[car][part],
+                                                         tx, ty)[1], 0,
+                                     f"car {car + 1}'s {part} is not where it should be")
+            for pair, (wrong, changed) in self.layers.order_faults(
+                    shot, origins, self.lists[car]).items():
+                if changed >= 20:
+                    told.add((car, pair))
+                    self.assertLess(wrong, 0.1 * changed,
+                                    f"car {car + 1}'s {pair[0]} shows above its {pair[1]} at "
+                                    f"{wrong} of {changed} pixels where both lie")
+        return told
+
+    def check_sentence(self, total):
+        """The end screen shows the board and, at the label's place, the sentence in the end
+        screen's font, black, at the label's height: the ink matches the sentence rendered
+        here with the same font file."""
         board = Picture(os.path.join(GAME_DIR, "images", "quadro.png"))
-        samples = [(x, y) for y in range(0, board.height, 7) for x in range(0, board.width, 13)]
-        same = sum(shot.at(110 + x, 250 + y) == board.at(x, y) for x, y in samples)
-        self.assertGreater(same, 0.8 * len(samples))
-        ink = sum(max(shot.at(x, y)) < 60 for y in range(310, 360) for x in range(200, 900))
-        self.assertGreater(ink, 1500, "the result text is not drawn in black")
+        samples = [(x, y) for y in range(0, board.height, 7) for x in range(0, board.width, 13)
+                   if not (LABEL[1] - 20 < BOARD[1] + y < LABEL[1] + 70)]
+        deadline = time.time() + 20
+        while True:
+            shot = Screenshot()
+            same = sum(shot.at(BOARD[0] + x, BOARD[1] + y) == board.at(x, y) for x, y in samples)
+            if same > 0.9 * len(samples):
+                break
+            self.assertLess(time.time(), deadline, "the end screen's board is not shown")
+        # The board's light inside, where nothing but the sentence is dark.
+        drawn = ink(shot.at, BOARD[0] + 20, BOARD[1] + 20, board.width - 40, board.height - 40)
+        sentence = SENTENCE.format(total)
+        wanted = rendered(sentence)
+        far = best_fit(drawn, wanted)
+        self.assertLess(far, 0.03 * len(wanted),
+                        f"what the end screen shows at {LABEL} differs from {sentence!r} in "
+                        f"its font at {far} of {len(wanted)} ink pixels")
 
-    def play_one_game(self):
-        """Opens the memorise screen, reads the cars, continues; returns what was seen and
-        the lists the paint screen printed when it opened."""
-        mark = len(self.game.output())
-        # Where the continue button will be: the menu shows no button there.
-        self.game.click_and_wait(PLAY, (CONTINUE[0] + 60, CONTINUE[1]))
-        time.sleep(0.3)
-        memorise = Screenshot()
-        self.game.click(*CONTINUE)
-        text = self.wait_lines(mark, 15)
-        time.sleep(0.2)
-        paint = Screenshot()
-        seen = self.read_memorised(memorise, self.swatch_palette(paint))
-        return seen, lists_in(text)[:3]
+    # The games.
 
     def test_whole_games_then_quit(self):
         game = self.game
-        # A press before the menu has seen any motion reaches nothing.
-        time.sleep(0.5)
-        watched = (CONTINUE[0] + 60, CONTINUE[1])
-        menu = Screenshot().at(*watched)
+        # A press before the menu has seen any motion reaches nothing; if it did start a game,
+        # the next click would continue it.
         game.press()
-        time.sleep(0.5)
-        self.assertEqual(Screenshot().at(*watched), menu)
-        game.move(PLAY[0] + 3, PLAY[1])
-        time.sleep(0.2)
+        game.click(*CONTINUE)
+        seen = self.play()
 
-        seen, opened = self.play_one_game()
-        self.assertEqual(opened, seen, "the paint screen scores against what was shown")
+        # Car 1 all right, leftmost parts first as it drifts out soonest; one press lands on
+        # both the body and the seat.
+        first = seen[0]
+        self.paint(0, ("Frente",), first["Frente"])
+        self.paint(0, ("Parachoque",), first["Parachoque"])
+        self.paint(0, ("Lataria", "Banco"), first["Lataria"])
+        self.paint(0, ("Banco",), first["Banco"])
+        self.paint(0, ("Pneu",), first["Pneu"])
+        told = self.check_layer_order([0])
+        # Car 2 in part: a press where a part stood paints nothing, where it stands paints it.
+        moved, stood = self.first_place_left(1)
+        self.select(seen[1][moved])
+        game.click(*stood)
+        self.paint(1, (moved,))
+        other = "Pneu" if moved != "Pneu" else "Lataria"
+        self.paint(1, (other,), seen[1][other])
+        told |= self.check_layer_order([1])
+        # Car 3 stays unpainted.
 
-        # Car 1 first: it drifts off to the left soonest. One press on Lataria and Banco.
-        mark = self.paint(0, "Lataria", seen[0]["Lataria"], local=(180, 110))
-        both = lists_in(self.wait_lines(mark, 10))
-        self.assertEqual(both[0]["Lataria"], seen[0]["Lataria"])
-        self.assertEqual(both[0]["Banco"], "Black")
-        self.assertEqual(both[1]["Banco"], seen[0]["Lataria"])
-        expected = [{p: "Black" for p in cars.PARTS} for _ in range(3)]
-        expected[0]["Lataria"] = expected[0]["Banco"] = seen[0]["Lataria"]
-        for car in range(3):
-            for part in ("Banco", "Parachoque", "Pneu", "Frente", "Lataria"):
-                if car == 0 and part == "Lataria":
-                    continue
-                mark = self.paint(car, part, seen[car][part])
-                expected[car][part] = seen[car][part]
-                printed = lists_in(self.wait_lines(mark, 5))
-                self.assertEqual(printed, [expected[car]], (car, part))
-        self.assertEqual(expected, seen)
-
-        mark = len(game.output())
         game.click(*FINISH)
-        text = self.wait_lines(mark, 15)
-        self.assertEqual(lists_in(text), seen)
-        game.wait_output("500\n500\n500\n")
-        time.sleep(0.5)
-        self.check_end_screen(Screenshot())
+        self.expect("".join(map(listing, seen)) + "500\n200\n0\n")
+        self.unflushed = "700"
+        self.check_sentence(700)
 
-        # Play again: new colours; finishing unpainted scores nothing.
-        again, opened = self.play_one_game()
-        self.assertEqual(opened, again)
-        self.assertNotEqual(again, seen)
-        mark = len(game.output())
-        game.click(FINISH[0] + 2, FINISH[1])
-        self.wait_lines(mark, 15)
-        game.wait_output("0\n0\n0\n")
-        time.sleep(0.3)
+        # The second game opens with the colour chosen last: a press before any swatch paints
+        # in it. Then the bumper over the front in another colour.
+        last = self.colour
+        again = self.play()
+        self.assertNotEqual(again, seen, "a new game deals new colours")
+        self.paint(0, ("Frente",))
+        self.assertEqual(self.lists[0]["Frente"], last)
+        self.paint(0, ("Parachoque",), next(c for c in cars.COLOURS if c != last))
+        told |= self.check_layer_order([0])
+        self.assertIn((0, ("Frente", "Parachoque")), told)
+        self.assertIn((0, ("Banco", "Lataria")), told)
+
+        game.click(*FINISH)
+        scores = [100 * sum(self.lists[car][p] == again[car][p] for p in cars.PARTS)
+                  for car in range(3)]
+        self.expect("".join(map(listing, again)) + "".join(f"{s}\n" for s in scores))
+        self.unflushed = str(sum(scores))
         game.click(*QUIT)
         self.assertEqual(game.wait_exit(), 0)
-        out = game.output()
-        self.assertIn("500\n500\n500\n1500Clicou no Jogar", out)
-        self.assertTrue(out.endswith("0\n0\n0\n0"), out[-80:])
+        self.assertEqual(game.output(), self.expected + self.unflushed)
 
-    def test_closing_the_window_on_the_paint_screen(self):
-        self.game.click_and_wait((PLAY[0] + 2, PLAY[1]), (CONTINUE[0] + 60, CONTINUE[1]))
-        self.game.click(*CONTINUE)
-        self.wait_lines(0, 15)
+    def test_fresh_run_paints_black_and_closing_on_the_paint_screen_exits_0(self):
+        self.play()
+        self.paint(0, ("Pneu",))
+        self.assertEqual(self.lists[0]["Pneu"], "Black")
+        (ox, oy), shot = self.locate(0, "Pneu")
+        x, y = self.points[("Pneu",)]
+        self.assertEqual(cars.nearest(shot.at(ox + x, oy + y), self.colours), "Black")
         self.game.close_window()
         self.assertEqual(self.game.wait_exit(), 0)
+        self.assertEqual(self.game.output(), self.expected)
+
+
+def ink(pixel, left, top, width, height):
+    """The dark pixels of a region, as a set of (x, y) from its top-left corner."""
+    return {(x, y) for y in range(height) for x in range(width)
+            if max(pixel(left + x, top + y)) < 100}
+
+
+def rendered(sentence):
+    """The ink of the sentence as the end screen's font draws it at the label's height."""
+    font = os.path.join(GAME_DIR, "fonts", "quillmarksUI.ttf")
+    picture = Picture(data=run(["convert", "-background", "white", "-fill", "black", "-font",
+                                font, "-pointsize", "40", "label:" + sentence, "-depth", "8", "ppm:-"]))
+    return ink(picture.at, 0, 0, picture.width, picture.height)
+
+
+def best_fit(drawn, wanted):
+    """The fewest ink pixels of either that lie more than a pixel from the other's ink,
+    over the shifts that line the two up."""
+    if not drawn:
+        return len(wanted)
+    dx = min(x for x, _ in drawn) - min(x for x, _ in wanted)
+    dy = min(y for _, y in drawn) - min(y for _, y in wanted)
+    grown = {(x + i, y + j) for x, y in drawn for i in (-1, 0, 1) for j in (-1, 0, 1)}
+    best = None
+    for sx in range(dx - 2, dx + 3):
+        for sy in range(dy - 2, dy + 3):
+            moved = {(x + sx, y + sy) for x, y in wanted}
+            near = {(x + i, y + j) for x, y in moved for i in (-1, 0, 1) for j in (-1, 0, 1)}
+            far = sum(p not in grown for p in moved) + sum(p not in near for p in drawn)
+            best = far if best is None else min(best, far)
+    return best
 
 
 if __name__ == "__main__":
