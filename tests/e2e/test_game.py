@@ -13,7 +13,6 @@ from game import GAME_DIR, Game, Picture, Screenshot, run, xdotool
 PLAY, QUIT, CONTINUE, FINISH = (450, 45), (650, 45), (850, 45), (540, 45)
 # Where the continue button will stand: the menu shows no button there.
 MEMORISE_WATCH = (CONTINUE[0] + 60, CONTINUE[1])
-BUTTONS = [(400, 15), (600, 15), (800, 15), (500, 15)]  # every 180 by 64 button, any screen
 LATENCY = 0.05  # seconds from deciding a click to the game handling its motion
 BOARD, LABEL = (110, 250), (200, 310)
 SENTENCE = "Parabens! Voce fez {} pontos!"
@@ -26,12 +25,13 @@ def listing(colours):
 
 
 def painted_parts(text, before):
-    """Which parts the lists printed in text changed, one list after another."""
+    """What the lists printed in text changed, one list after another."""
     changed, state = [], dict(before)
     pairs = LINE.findall(text)
     for i in range(0, len(pairs) - len(pairs) % 5, 5):
         new = dict(pairs[i:i + 5])
-        changed += [p for p in cars.PARTS if new.get(p) != state.get(p)] or ["the same part"]
+        changed += [f"{p} {new.get(p)}" for p in cars.PARTS if new.get(p) != state.get(p)] \
+            or ["a part in the colour it had"]
         state = new
     return changed
 
@@ -96,8 +96,10 @@ class GameTest(unittest.TestCase):
         against, which must be what the memorise screen showed."""
         self.continued = time.time()
         self.game.click(*CONTINUE)
-        self.expect("Clicou no Jogar" + "".join(map(listing, seen)),
-                    lambda _: "the paint screen must score against what was shown: ")
+        shown = "".join(map(listing, seen))
+        self.expect("Clicou no Jogar" + shown,
+                    lambda out: "" if "".join(LINE.findall(out)) == "".join(LINE.findall(shown))
+                    else "the paint screen must score against what was shown: ")
         self.opened = time.time()
         self.unflushed = "Clicou no Button teste"
         self.lists = [{part: "Black" for part in cars.PARTS} for _ in range(3)]
@@ -236,7 +238,8 @@ class GameTest(unittest.TestCase):
         sentence = SENTENCE.format(total)
         wanted = rendered(sentence)
         far = best_fit(drawn, wanted)
-        self.assertLess(far, 0.03 * len(wanted),
+        # The same font engine draws both: a single glyph amiss leaves dozens of pixels.
+        self.assertLess(far, 0.005 * len(wanted),
                         f"what the end screen shows at {LABEL} differs from {sentence!r} in "
                         f"its font at {far} of {len(wanted)} ink pixels")
 
@@ -258,15 +261,15 @@ class GameTest(unittest.TestCase):
         self.paint(0, ("Lataria", "Banco"), first["Lataria"])
         self.paint(0, ("Banco",), first["Banco"])
         self.paint(0, ("Pneu",), first["Pneu"])
-        told = self.check_layer_order([0])
         # Car 2 in part: a press where a part stood paints nothing, where it stands paints it.
         moved, stood = self.first_place_left(1)
         self.select(seen[1][moved])
         game.click(*stood)
         self.paint(1, (moved,))
-        other = "Pneu" if moved != "Pneu" else "Lataria"
+        # The seat stands highest, so it stays in the window longest.
+        other = "Banco" if moved != "Banco" else "Lataria"
         self.paint(1, (other,), seen[1][other])
-        told |= self.check_layer_order([1])
+        told = self.check_layer_order([0, 1])
         # Car 3 stays unpainted.
 
         game.click(*FINISH)
