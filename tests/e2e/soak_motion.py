@@ -16,6 +16,10 @@ BATCH = 2500  # motions per xdotool call
 BOUND = 1 << 20  # bytes the game may grow by after the warm-up
 JUDGED = os.environ.get("SOAK_MEMORY", "judge") != "report"
 PLAY, CONTINUE = (450, 45), (850, 45)
+WHITE = (25, 25)  # the white swatch, whose press the game answers with "White"
+# Deadlines for the sanitizer build on two busy cores.
+START_TIMEOUT = 60
+STEP_TIMEOUT = 60
 # The pointer takes turns between swatches, the finish button, a car and bare road, so that
 # every motion leaves one hit area and enters another.
 POINTS = [(25, 25), (540, 45), (240, 236), (600, 650), (75, 175), (1040, 300), (1150, 680)]
@@ -24,6 +28,14 @@ POINTS = [(25, 25), (540, 45), (240, 236), (600, 650), (75, 175), (1040, 300), (
 def resident_bytes(pid):
     with open(f"/proc/{pid}/statm") as statm:
         return int(statm.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+
+
+def caught_up(game):
+    """Returns once the game has handled every motion sent so far: X delivers a press after
+    them, and the game answers the press on the white swatch."""
+    mark = len(game.output())
+    game.click(*WHITE)
+    game.wait_output("White\n", since=mark, timeout=STEP_TIMEOUT)
 
 
 def move(count, start):
@@ -38,23 +50,22 @@ def move(count, start):
 class MotionSoakTest(unittest.TestCase):
     def test_resident_memory_stays_flat_under_motion(self):
         game = Game()
-        self.addCleanup(lambda: game.process.poll() is None and game.process.kill())
-        game.wait_window()
-        game.click_and_wait(PLAY, (CONTINUE[0] + 60, CONTINUE[1]))
-        game.click(*CONTINUE)
+        self.addCleanup(game.kill)
+        game.wait_window(timeout=START_TIMEOUT)
+        game.click_and_wait(PLAY, (CONTINUE[0] + 60, CONTINUE[1]), timeout=STEP_TIMEOUT)
         # The paint screen prints the three correct lists as it opens.
-        deadline = time.time() + 20
-        while game.output().count("Parte: ") < 15 and time.time() < deadline:
-            time.sleep(0.05)
-        self.assertEqual(game.output().count("Parte: "), 15, "the paint screen did not open")
+        at = len(game.output())
+        game.click(*CONTINUE)
+        for _ in range(15):
+            at = game.wait_output("Parte: ", since=at, timeout=STEP_TIMEOUT)
         warm_up = MOTIONS // 10
         move(warm_up, 0)
-        time.sleep(1)  # let the game catch up with the queued motions
+        caught_up(game)
         before = resident_bytes(game.process.pid)
         started = time.time()
         move(MOTIONS - warm_up, warm_up)
+        caught_up(game)
         took = time.time() - started
-        time.sleep(1)
         after = resident_bytes(game.process.pid)
         print(f"motion soak: {MOTIONS} motions ({MOTIONS - warm_up} in {took:.1f} s); resident "
               f"{before / 2**20:.2f} MiB after {warm_up}, {after / 2**20:.2f} MiB at the end; "
@@ -65,7 +76,7 @@ class MotionSoakTest(unittest.TestCase):
         if JUDGED:
             self.assertLess(after - before, BOUND)
         game.close_window()
-        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.wait_exit(timeout=STEP_TIMEOUT), 0)
 
 
 if __name__ == "__main__":

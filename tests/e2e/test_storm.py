@@ -2,43 +2,85 @@
 survives it and still closes cleanly."""
 
 import random
+import re
 import time
 import unittest
 
 from game import Game, xdotool
 
-QUIT = (600, 15, 780, 79)  # the quit button, which would end the storm at once
+# The screen buttons all stand in this band: play and quit on the start menu and the end
+# screen, finish on the paint screen, continue on the memorise screen. The storm keeps out of
+# it, so that the test always knows which screen is running; it changes screens itself.
+BUTTONS = (400, 15, 980, 79)
+PLAY, CONTINUE, FINISH = (450, 45), (850, 45), (540, 45)
+# Menu or end screen: empty; memorise screen: the continue button, which the cars start below.
+MEMORISE_SHOWN = (910, 45)
+GAMES = 3
+# Deadlines for the sanitizer build on two busy cores, where one frame may take a while.
+START_TIMEOUT = 60
+SCREEN_TIMEOUT = 30
+EXIT_TIMEOUT = 60
 
 
 def random_point(rng):
     while True:
         x, y = rng.randrange(0, 1200), rng.randrange(0, 700)
-        if not (QUIT[0] <= x <= QUIT[2] and QUIT[1] <= y <= QUIT[3]):
+        if not (BUTTONS[0] <= x <= BUTTONS[2] and BUTTONS[1] <= y <= BUTTONS[3]):
             return x, y
 
 
+def storm(rng):
+    """Sixty random motions, about half of them followed by a press of any button."""
+    actions = []
+    for _ in range(60):
+        actions += ["mousemove", *random_point(rng)]
+        if rng.random() < 0.5:
+            actions += ["click", str(rng.choice([1, 1, 1, 2, 3]))]
+    xdotool(*actions)
+
+
+def scores(output):
+    """How many score lines the end screen has written: lines of digits alone."""
+    return len(re.findall(r"^\d+$", output, re.MULTILINE))
+
+
 class StormTest(unittest.TestCase):
+    def wait_for(self, game, done, what):
+        """Waits until done(output) holds; X delivers the storm's events before the press
+        that led here, so they have all been handled by then."""
+        deadline = time.time() + SCREEN_TIMEOUT
+        while not done(game.output()):
+            self.assertIsNone(game.process.poll(),
+                              f"the game ended while the test waited for {what}: "
+                              + game.err.decode(errors="replace")[-2000:])
+            if time.time() > deadline:
+                self.fail(f"expected {what} within {SCREEN_TIMEOUT} s; the game wrote "
+                          f"{game.output()[-500:]!r}")
+            time.sleep(0.02)
+
     def test_random_input_over_all_screens(self):
         rng = random.Random(7)
         game = Game()
-        game.wait_window()
-        for burst in range(6):
-            actions = []
-            for _ in range(60):
-                actions += ["mousemove", *random_point(rng)]
-                if rng.random() < 0.5:
-                    actions += ["click", str(rng.choice([1, 1, 1, 2, 3]))]
-            # Then through the screen buttons: play, continue, finish in turn.
-            for x, y in ((450, 45), (850, 45), (540, 45)):
-                actions += ["mousemove", x, y, "click", "1", "sleep", "0.2"]
-            xdotool(*actions)
-            self.assertIsNone(game.process.poll(), game.err.decode()[-2000:])
-        time.sleep(0.5)
+        self.addCleanup(game.kill)
+        game.wait_window(timeout=START_TIMEOUT)
+        for played in range(GAMES):
+            storm(rng)  # over the start menu, then over the end screen
+            game.click_and_wait(PLAY, MEMORISE_SHOWN, timeout=SCREEN_TIMEOUT)
+            storm(rng)
+            lists = game.output().count("Parte: ")
+            game.click(*CONTINUE)
+            self.wait_for(game, lambda out: out.count("Parte: ") == lists + 15,
+                          "the paint screen's 15 list lines")
+            storm(rng)
+            game.click(*FINISH)
+            self.wait_for(game, lambda out: scores(out) == 3 * (played + 1),
+                          "the end screen's three score lines")
+        storm(rng)
         game.close_window()
-        self.assertEqual(game.wait_exit(), 0)
-        # The storm went through whole games: menu or end screen, memorise, paint, end.
-        self.assertGreaterEqual(game.output().count("Clicou no Jogar"), 3)
-        self.assertGreaterEqual(game.output().count("Clicou no Button teste"), 3)
+        self.assertEqual(game.wait_exit(timeout=EXIT_TIMEOUT), 0)
+        # Every screen change was the test's own: the storm never reached a screen button.
+        self.assertEqual(game.output().count("Clicou no Jogar"), GAMES)
+        self.assertEqual(game.output().count("Clicou no Button teste"), GAMES)
         err = game.err.decode()
         self.assertNotIn("Sanitizer", err)
         self.assertNotIn("runtime error", err)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include <unistd.h>
 
@@ -66,13 +66,20 @@ public:
     MixerPeak& operator=(const MixerPeak&) = delete;
     ~MixerPeak() { al_set_mixer_postprocess_callback(mixer, nullptr, nullptr); }
 
-    // The peak of what the mixer puts out while `play` starts sounds, before they are stopped.
+    // The peak of what the mixer puts out while `play` starts sounds, over the next 150 ms of
+    // mixed output, before they are stopped. The span is counted in frames, not waited for,
+    // so that a busy machine cannot cut it short.
     template <typename Play> float during(Play play) {
+        const unsigned int wanted = al_get_mixer_frequency(mixer) * 150 / 1000;
         reset();
         play();
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        std::unique_lock<std::mutex> lock(guard);
+        if (!mixing.wait_for(lock, std::chrono::seconds(10), [&] { return mixed >= wanted; }))
+            ADD_FAILURE() << "expected the mixer to put out " << wanted
+                          << " frames within 10 s; it put out " << mixed;
+        lock.unlock();
         al_stop_samples();
-        const std::lock_guard<std::mutex> lock(guard);
+        lock.lock();
         return peak;
     }
 
@@ -81,19 +88,26 @@ private:
         auto* tap = static_cast<MixerPeak*>(self);
         const float* values = static_cast<const float*>(buffer);
         const unsigned int count = frames * al_get_channel_count(al_get_mixer_channels(tap->mixer));
-        const std::lock_guard<std::mutex> lock(tap->guard);
-        for (unsigned int i = 0; i < count; ++i)
-            tap->peak = std::max(tap->peak, std::abs(values[i]));
+        {
+            const std::lock_guard<std::mutex> lock(tap->guard);
+            for (unsigned int i = 0; i < count; ++i)
+                tap->peak = std::max(tap->peak, std::abs(values[i]));
+            tap->mixed += frames;
+        }
+        tap->mixing.notify_all();
     }
 
     void reset() {
         const std::lock_guard<std::mutex> lock(guard);
         peak = 0;
+        mixed = 0;
     }
 
-    ALLEGRO_MIXER* mixer; // the tapped mixer; not owned
-    std::mutex guard;     // peak is written on the audio thread
-    float peak{0};        // the loudest value since the last reset
+    ALLEGRO_MIXER* mixer;           // the tapped mixer; not owned
+    std::mutex guard;               // peak and mixed are written on the audio thread
+    std::condition_variable mixing; // told each time the mixer puts out frames
+    float peak{0};                  // the loudest value since the last reset
+    unsigned int mixed{0};          // frames put out since the last reset
 };
 
 // Each test runs on a freshly installed audio system: no voices reserved, no default mixer.
