@@ -83,7 +83,7 @@ bool Input::activateKeyboardEvents() {
     keyDownQueue.queue = al_create_event_queue();
     keyUpQueue.queue = al_create_event_queue();
     if (!mouseEventQueue.queue || !keyDownQueue.queue || !keyUpQueue.queue) {
-        std::cerr << "Input: could not create the input event queues" << std::endl;
+        std::cerr << "painting-game: could not create the input event queues" << std::endl;
         releaseAll();
         return false;
     }

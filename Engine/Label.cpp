@@ -9,7 +9,7 @@ Label::Label(std::string path) {
     al_init_ttf_addon();
     font = al_load_ttf_font(path.c_str(), fontHeight, 0);
     if (!font)
-        std::cerr << "could not load font " << path << std::endl;
+        std::cerr << "painting-game: could not load font " << path << std::endl;
 }
 
 Label::~Label() {

@@ -93,7 +93,7 @@ void Object::setSprite(const char* path) {
         width = static_cast<float>(al_get_bitmap_width(bitmap));
     } else {
         // Nothing to measure: the object shows nothing and takes no room.
-        std::cerr << "could not load image " << path << std::endl;
+        std::cerr << "painting-game: could not load image " << path << std::endl;
         height = 0;
         width = 0;
     }

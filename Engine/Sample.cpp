@@ -11,7 +11,7 @@ Sample::Sample(std::string name) {
     al_reserve_samples(channel);
     sample = al_load_sample(name.c_str());
     if (!sample)
-        std::cerr << "Sample: cannot load sound file " << name << '\n';
+        std::cerr << "painting-game: could not load sound " << name << '\n';
 }
 
 Sample::~Sample() {

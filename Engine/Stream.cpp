@@ -7,7 +7,7 @@
 Stream::Stream(std::string name) {
     stream = al_load_audio_stream(name.c_str(), 4, 1024);
     if (!stream)
-        std::cerr << "Stream: cannot open sound file " << name << '\n';
+        std::cerr << "painting-game: could not open sound stream " << name << '\n';
 }
 
 Stream::~Stream() {
@@ -20,7 +20,7 @@ void Stream::play_stream() {
         return;
     ALLEGRO_MIXER* mixer = al_get_default_mixer();
     if (!mixer) {
-        std::cerr << "Stream: no default mixer to play on\n";
+        std::cerr << "painting-game: no default mixer to play a sound stream on\n";
         return;
     }
     al_attach_audio_stream_to_mixer(stream, mixer);

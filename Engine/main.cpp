@@ -11,6 +11,7 @@
 #include "GameManager.h"
 #include "Input.h"
 #include "MenuInicial.h"
+#include "ScreenLayout.h"
 #include "XServerLoss.h"
 
 void preLoop() {
@@ -30,9 +31,10 @@ int main() {
     if (!GameFiles::enter())
         return 1;
     al_set_new_display_flags(ALLEGRO_OPENGL);
-    ALLEGRO_DISPLAY* display = al_create_display(1200, 700);
+    ALLEGRO_DISPLAY* display = al_create_display(windowWidth, windowHeight);
     if (!display) {
-        std::cerr << "painting-game: could not open a 1200x700 OpenGL window" << std::endl;
+        std::cerr << "painting-game: could not open a " << windowWidth << "x" << windowHeight
+                  << " OpenGL window" << std::endl;
         return 1;
     }
     al_clear_to_color(al_map_rgb(0, 0, 0));

@@ -167,7 +167,7 @@ class Conditions(unittest.TestCase):
         return run, window
 
     def assert_reports_missing(self, run, image):
-        self.assertIn(f"could not load image {image}\n", run.errors())
+        self.assertIn(f"painting-game: could not load image {image}\n", run.errors())
 
     def test_a_button_without_its_image_takes_no_press(self):
         run, window = self.start_menu(self.game_files_without("images/Sair.jpg"))

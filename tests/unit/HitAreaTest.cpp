@@ -226,7 +226,7 @@ TEST(HitArea, AButtonWithoutItsImageTakesNoPress) {
         CaptureStream errors(std::cerr);
         CountingButton shown(&scene, px, py, picture.path());
         CountingButton blank(&scene, px, py, image);
-        EXPECT_EQ(errors.str(), "could not load image " + std::string(image) + "\n");
+        EXPECT_EQ(errors.str(), "painting-game: could not load image " + std::string(image) + "\n");
         clickEverywhere();
         EXPECT_EQ(shown.presses, insideProbes());
         EXPECT_EQ(blank.presses, 0);
@@ -238,7 +238,7 @@ TEST(HitArea, ASwatchWithoutItsImageSelectsNothing) {
     Scene scene;
     CaptureStream errors(std::cerr);
     Paleta blank(&scene, px, py, "Nowhere");
-    EXPECT_EQ(errors.str(), "could not load image images/Paleta/Nowhere.png\n");
+    EXPECT_EQ(errors.str(), "painting-game: could not load image images/Paleta/Nowhere.png\n");
     {
         CaptureStream output(std::cout);
         clickEverywhere();

@@ -286,7 +286,7 @@ TEST_F(ObjectTest, MissingImageShowsNothingAndTakesNoRoom) {
     testing::internal::CaptureStderr();
     object.setSprite("no/such/image.png");
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("no/such/image.png"), std::string::npos);
+    EXPECT_EQ(err, "painting-game: could not load image no/such/image.png\n");
     EXPECT_EQ(object.getWidth(), 0);
     EXPECT_EQ(object.getHeight(), 0);
     Canvas canvas(40, 20, al_map_rgb(0, 0, 255));

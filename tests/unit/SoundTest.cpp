@@ -191,8 +191,8 @@ TEST_F(SoundTest, FailedLoadsAreHarmless) {
         sound.play_sample(2, 1);
         stream.play_stream();
         EXPECT_EQ(freeVoices(), 1) << "the voice is reserved and stays free";
-        EXPECT_EQ(err.str(), "Sample: cannot load sound file " + missing + "\n" +
-                                 "Stream: cannot open sound file " + missing + "\n");
+        EXPECT_EQ(err.str(), "painting-game: could not load sound " + missing + "\n" +
+                                 "painting-game: could not open sound stream " + missing + "\n");
     }
     Sample next(tonePath);
     EXPECT_EQ(freeVoices(), 1) << "the failed sample no longer counts";
@@ -211,7 +211,7 @@ TEST_F(SoundTest, StreamWithoutDefaultMixerStaysSilent) {
     Stream stream(tonePath);
     CaptureStream err(std::cerr);
     stream.play_stream();
-    EXPECT_EQ(err.str(), "Stream: no default mixer to play on\n");
+    EXPECT_EQ(err.str(), "painting-game: no default mixer to play a sound stream on\n");
 }
 
 } // namespace

@@ -224,7 +224,8 @@ TEST(LabelTest, EmptyTextDrawsNothing) {
 TEST(LabelTest, MissingFontIsReportedAndDrawsNothing) {
     testing::internal::CaptureStderr();
     Label label("fonts/none.ttf");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("fonts/none.ttf"), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "painting-game: could not load font fonts/none.ttf\n");
     label.setText("text");
     Canvas canvas(50, 50, al_map_rgb(255, 255, 255));
     label.draw(Point(0, 0), Point(0, 0), Point(1, 1), 0);
