@@ -40,8 +40,9 @@ def storm(rng):
 
 
 def scores(output):
-    """How many score lines the end screen has written: lines of digits alone."""
-    return len(re.findall(r"^\d+$", output, re.MULTILINE))
+    """How many car scores the end screen has written: whole lines of digits alone (the total
+    that follows them has no line end)."""
+    return len(re.findall(r"^\d+\n", output, re.MULTILINE))
 
 
 class StormTest(unittest.TestCase):
