@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -58,6 +59,22 @@ std::string describe(const std::string& path, int x, int y, const Rgba& pixel) {
     text << path << " at (" << x << ", " << y << ") is " << int(pixel.r) << ", " << int(pixel.g)
          << ", " << int(pixel.b) << ", alpha " << int(pixel.a);
     return text.str();
+}
+
+using Fault = std::optional<std::string>;
+
+// The first pixel of the image's top-left width by height, row by row, that `fault` finds
+// wrong, described with what `fault` adds; "" when there is none.
+template <class Check>
+std::string firstFault(const Bitmap& image, const std::string& path, int width, int height,
+                       Check fault) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgba pixel = pixelAt(image.get(), x, y);
+            if (const Fault why = fault(x, y, pixel))
+                return describe(path, x, y, pixel) + *why;
+        }
+    return "";
 }
 
 bool inside(const CarPolygon& polygon, float x, float y) {
@@ -239,12 +256,12 @@ TEST_F(AssetsTest, SwatchesAreTheirFlatColour) {
         const std::string path = std::string("images/Paleta/") + colour.name + ".png";
         Bitmap swatch = load(path);
         ASSERT_TRUE(swatch) << path;
-        std::string fault;
-        for (int y = 0; y < swatchSize && fault.empty(); ++y)
-            for (int x = 0; x < swatchSize && fault.empty(); ++x)
-                if (!isColour(pixelAt(swatch.get(), x, y), colour))
-                    fault = describe(path, x, y, pixelAt(swatch.get(), x, y));
-        EXPECT_EQ(fault, "");
+        constexpr int size = static_cast<int>(swatchSize);
+        EXPECT_EQ(firstFault(swatch, path, size, size,
+                             [&](int, int, const Rgba& pixel) {
+                                 return isColour(pixel, colour) ? Fault() : Fault("");
+                             }),
+                  "");
     }
 }
 
@@ -270,17 +287,13 @@ TEST_F(AssetsTest, DeepInsideThePartOnTopItsColourReads) {
             const std::string path = partPath(part, colour);
             Bitmap layer = load(path);
             ASSERT_TRUE(layer) << path;
-            std::string fault;
-            for (int y = 0; y < carLayerHeight && fault.empty(); ++y) {
-                for (int x = 0; x < carLayerWidth && fault.empty(); ++x) {
-                    if (readAt[y * carLayerWidth + x] != part)
-                        continue;
-                    const Rgba pixel = pixelAt(layer.get(), x, y);
-                    if (pixel.a != 255 || nearestColour(pixel) != std::string(colour.name))
-                        fault = describe(path, x, y, pixel) + ", reads as " + nearestColour(pixel);
-                }
-            }
-            EXPECT_EQ(fault, "");
+            const auto misread = [&](int x, int y, const Rgba& pixel) {
+                if (readAt[y * carLayerWidth + x] != part ||
+                    (pixel.a == 255 && nearestColour(pixel) == std::string(colour.name)))
+                    return Fault();
+                return Fault(std::string(", reads as ") + nearestColour(pixel));
+            };
+            EXPECT_EQ(firstFault(layer, path, carLayerWidth, carLayerHeight, misread), "");
         }
     }
 }
@@ -292,24 +305,21 @@ TEST_F(AssetsTest, EveryPartDrawsOnItsPolygonsInOneShape) {
         const std::string blackPath = partPath(part, unpaintedColor);
         Bitmap black = load(blackPath);
         ASSERT_TRUE(black) << blackPath;
-        std::string fault;
-        for (int y = 0; y < carLayerHeight && fault.empty(); ++y)
-            for (int x = 0; x < carLayerWidth && fault.empty(); ++x)
-                if (pixelAt(black.get(), x, y).a != 0 && depthInPart(part, x, y) < -spill)
-                    fault = describe(blackPath, x, y, pixelAt(black.get(), x, y)) +
-                            ", away from the part";
-        EXPECT_EQ(fault, "");
+        const auto away = [&](int x, int y, const Rgba& pixel) {
+            return pixel.a != 0 && depthInPart(part, x, y) < -spill ? Fault(", away from the part")
+                                                                    : Fault();
+        };
+        EXPECT_EQ(firstFault(black, blackPath, carLayerWidth, carLayerHeight, away), "");
         for (const PaletteColor& colour : paletteColors) {
             const std::string path = partPath(part, colour);
             Bitmap layer = load(path);
             ASSERT_TRUE(layer) << path;
-            std::string difference;
-            for (int y = 0; y < carLayerHeight && difference.empty(); ++y)
-                for (int x = 0; x < carLayerWidth && difference.empty(); ++x)
-                    if (pixelAt(layer.get(), x, y).a != pixelAt(black.get(), x, y).a)
-                        difference = describe(path, x, y, pixelAt(layer.get(), x, y)) +
-                                     ", not the shape of " + blackPath;
-            EXPECT_EQ(difference, "");
+            const auto reshaped = [&](int x, int y, const Rgba& pixel) {
+                return pixel.a != pixelAt(black.get(), x, y).a
+                           ? Fault(", not the shape of " + blackPath)
+                           : Fault();
+            };
+            EXPECT_EQ(firstFault(layer, path, carLayerWidth, carLayerHeight, reshaped), "");
         }
     }
 }

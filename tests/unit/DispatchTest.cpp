@@ -83,10 +83,17 @@ protected:
         hand::dispatch(ALLEGRO_EVENT_MOUSE_BUTTON_UP, 0, 0, button);
     }
 
-    // Older A and newer B overlap in the square (50, 50) to (100, 100); C lies apart.
+    // Older A and newer B overlap in the square (50, 50) to (100, 100).
     void makeOverlap() {
         make("A", 0, 0);
         make("B", 50, 50);
+    }
+    // The same with C apart, and the mouse resting where A and B overlap.
+    void restInOverlap() {
+        makeOverlap();
+        make("C", 500, 500);
+        move(75, 75);
+        taken();
     }
     Recorder& at(const std::string& name) { return *live.at(name); }
     Log taken() { return std::exchange(log, {}); }
@@ -106,10 +113,7 @@ TEST_F(DispatchTest, TheNewestListenerUnderTheMouseIsOnTop) {
 }
 
 TEST_F(DispatchTest, APressReachesEveryListenerInsideWithTheTopOneTrue) {
-    makeOverlap();
-    make("C", 500, 500);
-    move(75, 75);
-    taken();
+    restInOverlap();
     for (unsigned button : {1u, 2u, 3u}) {
         press(button);
         EXPECT_EQ(taken(), (Log{"B down", "B down(true)", "A down", "A down(false)"}))
@@ -157,10 +161,7 @@ TEST_F(DispatchTest, EnterAndExitCallbacksSeeTheListenerInside) {
 }
 
 TEST_F(DispatchTest, AReleaseReachesEveryoneAndChangesNoFlag) {
-    makeOverlap();
-    make("C", 500, 500);
-    move(75, 75);
-    taken();
+    restInOverlap();
     for (unsigned button : {1u, 2u, 3u}) {
         release(button);
         EXPECT_EQ(taken(), (Log{"C up", "B up", "A up"})) << "button " << button;
