@@ -24,8 +24,9 @@ private:
     Jogadas* ListaAux{new Jogadas};          // car 1's correct list, handed on
     Jogadas* SequenciaCorreta2{new Jogadas}; // car 3's random list, then its copy
     Jogadas* ListaAux2{new Jogadas};         // car 3's correct list, handed on
+    // The continue button.
     ButtonTest Botao{this,     continueButtonPlace.x, continueButtonPlace.y, ListaAux, ListaAux1,
-                     ListaAux2};   // continue
+                     ListaAux2};
     Object* cp2{new Object(this)}; // car 1, "Pneu"
     Object Toldo1{this};           // car 1, the awning
     Object* cp3{new Object(this)}; // car 1, "Banco"
