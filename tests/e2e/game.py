@@ -54,14 +54,14 @@ def xdotool(*args, display=None, check=True):
     return run(["xdotool", *args], env=tool_environment(display), check=check).decode()
 
 
-def wait_for(condition, what, timeout=20, seen=lambda: ""):
-    """Waits until condition() holds; past the deadline, fails naming what it waited for and
-    what it saw."""
+def wait_for(condition, what, timeout=20, seen=lambda: "", pause=0.02):
+    """Waits until condition() holds, looking again after each pause; past the deadline, fails
+    naming what it waited for and what it saw."""
     deadline = time.time() + timeout
     while not condition():
         if time.time() > deadline:
             raise AssertionError(f"expected {what} within {timeout} s{seen()}")
-        time.sleep(0.02)
+        time.sleep(pause)
 
 
 class Picture:
@@ -204,12 +204,12 @@ class Game:
                                  f"while the test waited for {waiting_for}; standard error: "
                                  f"{self.errors()[-2000:]}")
 
-    def wait_until(self, condition, what, timeout=20):
+    def wait_until(self, condition, what, timeout=20, pause=0.02):
         """Waits until condition() holds; fails at once if the game ends first."""
         def met():
             self._check_running(what)
             return condition()
-        wait_for(met, what, timeout, lambda: f"; the game wrote {self.output()[-500:]!r}")
+        wait_for(met, what, timeout, lambda: f"; the game wrote {self.output()[-500:]!r}", pause)
 
     def wait_mapped(self, timeout=20):
         """The window's id, once it is mapped."""
@@ -218,7 +218,7 @@ class Game:
         def mapped():
             found[:] = self.windows()
             return found
-        self.wait_until(mapped, "its window", timeout)
+        self.wait_until(mapped, "its window", timeout, pause=0.05)
         self.window = found[0]
         return self.window
 
@@ -227,7 +227,7 @@ class Game:
         deadline = time.time() + timeout
         self.wait_mapped(timeout)
         self.wait_until(lambda: shows_menu(Screenshot()), "the menu's first frame",
-                        max(0, deadline - time.time()))
+                        max(0, deadline - time.time()), pause=0.05)
         return self.window
 
     def windows(self):

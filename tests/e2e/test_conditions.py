@@ -56,7 +56,7 @@ class Conditions(unittest.TestCase):
         button = Picture(os.path.join(GAME_DIR, "images", "Iniciar.jpg")).at(PLAY[0] - place[0],
                                                                             PLAY[1] - place[1])
         game.wait_until(lambda: max(abs(a - b) for a, b in zip(Screenshot().at(*PLAY), button))
-                        < 40, "the play button to be drawn")
+                        < 40, "the play button to be drawn", pause=0.05)
         return game
 
     def assert_reports_missing(self, game, image):
@@ -96,7 +96,7 @@ class Conditions(unittest.TestCase):
         game = self.start(here, executable=executable)
         seen = []
         wait_for(lambda: seen.extend(game.windows()) or game.process.poll() is not None,
-                 "the game to end")
+                 "the game to end", pause=0.05)
         self.assertEqual(game.wait_exit(), 1)
         self.assertEqual(seen, [])
         self.assertEqual(game.errors(),
@@ -130,7 +130,7 @@ class Conditions(unittest.TestCase):
             game.press_at(*press)
             if watched:
                 game.wait_until(lambda: Screenshot().at(*watched) != before,
-                                f"the screen to change at {watched}")
+                                f"the screen to change at {watched}", pause=0.05)
         game.press_at(*QUIT)
         self.assertEqual(game.wait_exit(), 0, game.errors())
 
@@ -157,7 +157,7 @@ class XServer:
         self.gone = threading.Event()
         # Accepting connections is not yet serving them: wait until a client gets an answer.
         wait_for(lambda: xdotool("getdisplaygeometry", display=self.display, check=False),
-                 "Xvfb to answer")
+                 "Xvfb to answer", pause=0.05)
 
     def kill(self):
         self.killed_at = time.time()
