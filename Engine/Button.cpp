@@ -11,11 +11,6 @@ Button::Button(Scene* scene, float x, float y, const char* image) : Object(scene
     if (!static_cast<const Sprite*>(drawable)->getAllegroBitmap())
         return;
     // Taken once: the rectangle lies in local coordinates, so it follows the button.
-    const float w = getWidth();
-    const float h = getHeight();
-    poly.addVertex(0, 0);
-    poly.addVertex(w, 0);
-    poly.addVertex(w, h);
-    poly.addVertex(0, h);
+    addRectangle(poly, getWidth(), getHeight());
     lista.addColliderBody(&poly);
 }

@@ -14,8 +14,8 @@ EndScene::EndScene(int score1, int score2, int score3) {
     background.setSprite("images/MenuBack.jpg");
     background.setScale(0.5, 0.5);
     quadro.setSprite("images/quadro.png");
-    quadro.setPosition(110, 250);
+    quadro.setPosition(boardPlace.x, boardPlace.y);
     texto.setDrawable(lab);
-    texto.setPosition(200, 310);
+    texto.setPosition(resultTextPlace.x, resultTextPlace.y);
     lab->setText("Parabens! Voce fez " + total.str() + " pontos!");
 }

@@ -1,6 +1,7 @@
 #include "Jogadas.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "PaletteColors.h"
 
@@ -16,7 +17,7 @@ Jogadas::Jogadas() {
 
 void Jogadas::ColorRandomizer() {
     for (std::int32_t pos = 0; pos < Entries; ++pos) {
-        const char* colour = paletteColors[std::rand() % 8].name;
+        const char* colour = paletteColors[std::rand() % std::size(paletteColors)].name;
         InsereNoLugar(partNames[pos], colour, pos);
     }
 }

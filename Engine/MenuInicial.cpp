@@ -4,5 +4,5 @@ MenuInicial::MenuInicial() {
     background.setSprite("images/MenuBack.jpg");
     background.setScale(0.5, 0.5);
     texto.setDrawable(lab);
-    texto.setPosition(300, 300);
+    texto.setPosition(menuTitlePlace.x, menuTitlePlace.y);
 }

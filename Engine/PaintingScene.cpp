@@ -6,10 +6,10 @@
 
 namespace {
 
-void placeCar(Object* const layers[5], Object& awning, float x, float y) {
-    for (int p = 0; p < 5; ++p)
-        layers[p]->setPosition(x, y);
-    awning.setPosition(x, y);
+void placeCar(Object* const layers[Jogadas::Entries], Object& awning, ScreenPoint place) {
+    for (int p = 0; p < Jogadas::Entries; ++p)
+        layers[p]->setPosition(place.x, place.y);
+    awning.setPosition(place.x, place.y);
 }
 
 } // namespace
@@ -17,21 +17,21 @@ void placeCar(Object* const layers[5], Object& awning, float x, float y) {
 PaintingScene::PaintingScene() {
     background.setSprite("images/image10.png");
     texto.setPosition(500, 0);
-    Object* const car1[5] = {cp0, cp, cp2, cp3, cp4};
-    Object* const car2[5] = {Ib0, Ib, Ib2, Ib3, Ib4};
-    Object* const car3[5] = {pt0, pt, pt2, pt3, pt4};
-    placeCar(car1, Toldo1, 10, 350);
-    placeCar(car2, Toldo, 370, 380);
-    placeCar(car3, Toldo2, 750, 280);
+    Object* const car1[Jogadas::Entries] = {cp0, cp, cp2, cp3, cp4};
+    Object* const car2[Jogadas::Entries] = {Ib0, Ib, Ib2, Ib3, Ib4};
+    Object* const car3[Jogadas::Entries] = {pt0, pt, pt2, pt3, pt4};
+    placeCar(car1, Toldo1, memoriseCarPlaces[0]);
+    placeCar(car2, Toldo, memoriseCarPlaces[1]);
+    placeCar(car3, Toldo2, memoriseCarPlaces[2]);
     showAndCopy(SequenciaCorreta, ListaAux, car1, Toldo1);
     showAndCopy(SequenciaCorreta1, ListaAux1, car2, Toldo);
     showAndCopy(SequenciaCorreta2, ListaAux2, car3, Toldo2);
 }
 
-void PaintingScene::showAndCopy(Jogadas*& random, Jogadas* copy, Object* const layers[5],
-                                Object& awning) {
+void PaintingScene::showAndCopy(Jogadas*& random, Jogadas* copy,
+                                Object* const layers[Jogadas::Entries], Object& awning) {
     random->ColorRandomizer();
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < Jogadas::Entries; ++p) {
         const std::string entry = random->RetiraNoLugar(p);
         const std::size_t slash = entry.rfind('/');
         const std::string part = entry.substr(0, slash);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "ColorManager.h"
+#include "ScreenLayout.h"
 #include "Sprite.h"
 
 Paleta::Paleta(Scene* scene, float x, float y, std::string cor) : Object(scene) {
@@ -11,10 +12,7 @@ Paleta::Paleta(Scene* scene, float x, float y, std::string cor) : Object(scene) 
     setTargetColliderList(lista);
     // A swatch that shows no colour selects none: its hit area stays empty.
     if (static_cast<const Sprite*>(drawable)->getAllegroBitmap()) {
-        polyTeste.addVertex(0, 0);
-        polyTeste.addVertex(50, 0);
-        polyTeste.addVertex(50, 50);
-        polyTeste.addVertex(0, 50);
+        addRectangle(polyTeste, swatchSize, swatchSize);
         lista.addColliderBody(&polyTeste);
     }
     color = cor;

@@ -70,3 +70,10 @@ void PolygonCollider::peek(Point& x) const {
     if (first)
         x = first->info;
 }
+
+void addRectangle(PolygonCollider& polygon, float width, float height) {
+    polygon.addVertex(0, 0);
+    polygon.addVertex(width, 0);
+    polygon.addVertex(width, height);
+    polygon.addVertex(0, height);
+}

@@ -1,25 +1,16 @@
 #include "ButtonImages.h"
 
 #include <iostream>
-#include <memory>
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
 
+#include "AllegroOwners.h"
 #include "Canvas.h"
+#include "ScreenLayout.h"
 
 namespace {
-
-// Every button is this size: the play button at x 400 ends before the quit button at x 600,
-// and the finish button at y 15 ends above the paint screen's cars, which begin at y 104.
-constexpr int buttonWidth = 180;
-constexpr int buttonHeight = 64;
-
-struct FontDeleter {
-    void operator()(ALLEGRO_FONT* font) const { al_destroy_font(font); }
-};
-using Font = std::unique_ptr<ALLEGRO_FONT, FontDeleter>;
 
 struct ButtonLook {
     const char* file;      // the image's file name

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include <allegro5/allegro.h>
 
-// Destroys a bitmap when its owner goes away, so that no early return leaks one.
-struct BitmapDeleter {
-    void operator()(ALLEGRO_BITMAP* bitmap) const { al_destroy_bitmap(bitmap); }
-};
-using Bitmap = std::unique_ptr<ALLEGRO_BITMAP, BitmapDeleter>;
+#include "AllegroOwners.h"
 
 // A memory bitmap of the given size, cleared to `background` and made the drawing target.
 Bitmap newCanvas(int width, int height, ALLEGRO_COLOR background);

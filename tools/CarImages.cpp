@@ -10,6 +10,7 @@
 #include "Canvas.h"
 #include "CarPolygons.h"
 #include "PaletteColors.h"
+#include "ScreenLayout.h"
 #include "Shapes.h"
 #include "Tones.h"
 
@@ -233,7 +234,8 @@ bool writeToldo(const std::string& imagesDir) {
 }
 
 bool writeSwatch(const std::string& imagesDir, const PaletteColor& colour) {
-    Bitmap swatch = newCanvas(50, 50, al_map_rgb(colour.red, colour.green, colour.blue));
+    Bitmap swatch =
+        newCanvas(swatchSize, swatchSize, al_map_rgb(colour.red, colour.green, colour.blue));
     return saveImage(swatch, imagesDir + "/Paleta/" + colour.name + ".png");
 }
 

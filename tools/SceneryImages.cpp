@@ -1,17 +1,16 @@
 #include "SceneryImages.h"
 
+#include <iterator>
 #include <random>
 
 #include <allegro5/allegro_primitives.h>
 
 #include "Canvas.h"
+#include "CarPolygons.h"
 #include "PaletteColors.h"
+#include "ScreenLayout.h"
 
 namespace {
-
-// The window the game draws in; the menu picture is twice its size and drawn at half scale.
-constexpr int windowWidth = 1200;
-constexpr int windowHeight = 700;
 
 void verticalGradient(float left, float top, float right, float bottom, ALLEGRO_COLOR from,
                       ALLEGRO_COLOR to) {
@@ -19,7 +18,8 @@ void verticalGradient(float left, float top, float right, float bottom, ALLEGRO_
         al_draw_filled_rectangle(left, y, right, y + 1, mix(from, to, (y - top) / (bottom - top)));
 }
 
-// Sky, sun, hills and a road to the horizon, with a paint blob of every colour in the grass.
+// Sky, sun, hills and a road to the horizon, with a paint blob of every colour in the grass; twice
+// the window's size, since the menu draws it at half scale.
 bool writeMenuBack(const std::string& imagesDir) {
     const int width = 2 * windowWidth, height = 2 * windowHeight, horizon = 900;
     Bitmap picture = newCanvas(width, height, al_map_rgb(0, 0, 0));
@@ -34,7 +34,7 @@ bool writeMenuBack(const std::string& imagesDir) {
     for (float y = horizon + 40; y < height; y += 110)
         al_draw_filled_rectangle(1195, y, 1205, y + 50, al_map_rgb(235, 235, 225));
     // Four blobs on each side of the road.
-    for (int i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < std::size(paletteColors); ++i) {
         const PaletteColor& colour = paletteColors[i];
         const ALLEGRO_COLOR paint = al_map_rgb(colour.red, colour.green, colour.blue);
         const float x = i < 4 ? 150 + 110 * i : 1850 + 110 * (i - 4);
@@ -51,9 +51,8 @@ bool writeShowroom(const std::string& imagesDir) {
     verticalGradient(0, 300, windowWidth, windowHeight, al_map_rgb(140, 128, 112),
                      al_map_rgb(100, 92, 84));
     al_draw_filled_rectangle(0, 296, windowWidth, 304, al_map_rgb(70, 72, 80));
-    const float carX[3] = {10, 370, 750}, carY[3] = {350, 380, 280};
-    for (int car = 0; car < 3; ++car)
-        al_draw_filled_ellipse(carX[car] + 200, carY[car] + 250, 190, 40,
+    for (const ScreenPoint& car : memoriseCarPlaces)
+        al_draw_filled_ellipse(car.x + carLayerWidth / 2.0f, car.y + 250, 190, 40,
                                al_map_rgb(150, 140, 124));
     return saveImage(picture, imagesDir + "/image10.png");
 }

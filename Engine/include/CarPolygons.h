@@ -11,7 +11,8 @@ struct CarPolygon {
 };
 
 // Polygon k of every car is carPolygons[k - 1].
-inline constexpr CarPolygon carPolygons[8] = {
+inline constexpr int carPolygonCount = 8;
+inline constexpr CarPolygon carPolygons[carPolygonCount] = {
     {"Lataria", 4, {{130, 60}, {233, 96}, {215, 158}, {92, 117}}},
     {"Lataria", 4, {{89, 118}, {215, 161}, {160, 203}, {25, 161}}},
     {"Lataria", 4, {{216, 160}, {350, 80}, {377, 165}, {176, 255}}},

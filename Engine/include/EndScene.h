@@ -5,6 +5,7 @@
 #include "Object.h"
 #include "PlayButton.h"
 #include "Scene.h"
+#include "ScreenLayout.h"
 
 // The end screen: the game's total over a board, and the play-again and quit buttons.
 class EndScene : public Scene {
@@ -17,7 +18,7 @@ private:
     Object quadro{this};                             // the board under the result
     Object texto{this};                              // holds the result label
     Label* lab{new Label("fonts/quillmarksUI.ttf")}; // the result label; owned by texto
-    PlayButton Jogar{this, 400, 15};                 // starts another game
-    ExitButton Sair{this, 600, 15};                  // ends the program
-    int ScoreTotal{0};                               // the sum of the three car scores
+    PlayButton Jogar{this, playButtonPlace.x, playButtonPlace.y}; // starts another game
+    ExitButton Sair{this, exitButtonPlace.x, exitButtonPlace.y};  // ends the program
+    int ScoreTotal{0};                                            // the sum of the three car scores
 };

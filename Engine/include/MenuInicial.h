@@ -5,6 +5,7 @@
 #include "Object.h"
 #include "PlayButton.h"
 #include "Scene.h"
+#include "ScreenLayout.h"
 
 // The start menu: the background and the play and quit buttons.
 class MenuInicial : public Scene {
@@ -17,6 +18,6 @@ private:
     Object texto{this};      // holds the menu's label
     Label* lab{
         new Label("fonts/!MISQOT.ttf")}; // the menu's label, never given a text; owned by texto
-    PlayButton Jogar{this, 400, 15};     // starts a game
-    ExitButton Sair{this, 600, 15};      // ends the program
+    PlayButton Jogar{this, playButtonPlace.x, playButtonPlace.y}; // starts a game
+    ExitButton Sair{this, exitButtonPlace.x, exitButtonPlace.y};  // ends the program
 };

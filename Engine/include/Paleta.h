@@ -18,7 +18,7 @@ public:
     virtual void onMouseDown() override;
 
 private:
-    PolygonCollider polyTeste; // the 50 by 50 square of the swatch, in its own coordinates
+    PolygonCollider polyTeste; // the swatch's square, swatchSize wide, in its own coordinates
     ColliderList lista{this};  // the hit area; holds polyTeste
     std::string color;         // the colour the swatch selects
 };

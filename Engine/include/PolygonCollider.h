@@ -33,3 +33,7 @@ private:
     vertex* iterator{nullptr}; // a cursor into the chain; no operation moves it
     vertex* first{nullptr};    // the oldest corner, head of the owned chain; null when empty
 };
+
+// Adds the corners of a width by height rectangle with its top-left corner at the origin,
+// clockwise on screen, so that its inside is the rectangle without its border.
+void addRectangle(PolygonCollider& polygon, float width, float height);

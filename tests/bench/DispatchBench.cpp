@@ -6,6 +6,7 @@
 #include "HandInput.h"
 #include "Headless.h"
 #include "PaintScreen.h"
+#include "ScreenLayout.h"
 #include "Timing.h"
 
 namespace {
@@ -15,12 +16,17 @@ namespace {
 // and enters another.
 void BM_MotionDispatch(benchmark::State& state) {
     PaintScreen paint;
-    const int points[4][2] = {{25, 25}, {240, 236}, {540, 45}, {600, 650}};
+    const ScreenPoint body = hand::partPoint("Lataria");
+    const ScreenPoint points[4] = {hand::swatchCentre("White"),
+                                   {paintCarPlaces[0].x + body.x, paintCarPlaces[0].y + body.y},
+                                   hand::buttonCentre(finishButtonPlace),
+                                   {600, 650}};
     std::size_t next = 0;
     const double total = nanosecondsOf([&] {
         for (auto _ : state) {
-            const int* point = points[next++ % 4];
-            hand::dispatch(ALLEGRO_EVENT_MOUSE_AXES, point[0], point[1]);
+            const ScreenPoint& point = points[next++ % 4];
+            hand::dispatch(ALLEGRO_EVENT_MOUSE_AXES, static_cast<int>(point.x),
+                           static_cast<int>(point.y));
         }
     });
     const double perEvent = total / static_cast<double>(next) / 1e3;

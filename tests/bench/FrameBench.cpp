@@ -5,29 +5,19 @@
 
 #include <allegro5/allegro.h>
 
+#include "Canvas.h"
 #include "Figures.h"
 #include "GameManager.h"
 #include "PaintScreen.h"
+#include "ScreenLayout.h"
 #include "Timing.h"
 
 namespace {
 
 // A window-sized memory bitmap, the drawing target while it lives.
-class Frame {
+class Frame : public Canvas {
 public:
-    Frame() : bitmap(al_create_bitmap(1200, 700)) { al_set_target_bitmap(bitmap); }
-    Frame(const Frame&) = delete;
-    Frame& operator=(const Frame&) = delete;
-    ~Frame() {
-        al_set_target_bitmap(nullptr);
-        al_destroy_bitmap(bitmap);
-    }
-
-    void target() const { al_set_target_bitmap(bitmap); }
-    ALLEGRO_BITMAP* get() const { return bitmap; }
-
-private:
-    ALLEGRO_BITMAP* bitmap; // the frame's pixels
+    Frame() : Canvas(windowWidth, windowHeight, al_map_rgb(0, 0, 0)) {}
 };
 
 // The paint screen's pictures loaded straight from their files, drawn as the sprites draw them.

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <iostream>
-#include <ostream>
 #include <streambuf>
+
+#include "Redirect.h"
 
 // What the benchmarks and the soak share: Allegro without a display, the resident memory, and a
 // silenced standard output.
@@ -18,20 +19,6 @@ class NullBuffer : public std::streambuf {
 protected:
     int overflow(int c) override { return traits_type::not_eof(c); }
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
-// Points a stream at another buffer while it lives, then puts the stream's own back.
-class Redirect {
-public:
-    Redirect(std::ostream& stream, std::streambuf* buffer)
-        : target(stream), saved(stream.rdbuf(buffer)) {}
-    Redirect(const Redirect&) = delete;
-    Redirect& operator=(const Redirect&) = delete;
-    ~Redirect() { target.rdbuf(saved); }
-
-private:
-    std::ostream& target;  // the redirected stream
-    std::streambuf* saved; // the stream's own buffer
 };
 
 // Standard output dropped while it lives.

@@ -1,42 +1,39 @@
 #include "PaintScreen.h"
 
 #include "Clock.h"
-#include "GameManager.h"
+#include "HandInput.h"
 #include "Headless.h"
+#include "Jogadas.h"
 #include "Parts.h"
-
-namespace {
-
-Scene idle; // runs once a paint screen is dropped, so that the next one can drop it in turn
-
-} // namespace
+#include "ScreenLayout.h"
+#include "TelaJogo.h"
 
 std::vector<Picture> paintScreenPictures() {
     std::vector<Picture> pictures{{"images/road.png", 0, 0}};
-    const std::string layers[6] = {"Pneu", "Toldo", "Banco", "Lataria", "Frente", "Parachoque"};
-    for (float x : {100.0f, 500.0f, 900.0f})
-        for (const std::string& layer : layers)
+    for (const ScreenPoint& car : paintCarPlaces)
+        for (const std::string layer : carLayers)
             pictures.push_back(
-                {layer == "Toldo" ? Parts::awningImage : Parts::imagePath(layer, "Black"), x, 70});
-    const char* swatches[8] = {"White", "Blue",   "Yellow", "Orange",
-                               "Red",   "Purple", "Green",  "Pink"};
-    for (int k = 0; k < 8; ++k)
-        pictures.push_back({std::string("images/Paleta/") + swatches[k] + ".png",
-                            static_cast<float>(50 * (k % 2)), static_cast<float>(50 * (k / 2))});
-    pictures.push_back({"images/Feito.jpg", 500, 15});
+                {layer == "Toldo" ? Parts::awningImage : Parts::imagePath(layer, "Black"), car.x,
+                 car.y});
+    for (const SwatchPlace& swatch : swatchPlaces)
+        pictures.push_back({std::string("images/Paleta/") + swatch.colour + ".png", swatch.place.x,
+                            swatch.place.y});
+    pictures.push_back({"images/Feito.jpg", finishButtonPlace.x, finishButtonPlace.y});
     return pictures;
 }
 
 PaintScreen::PaintScreen() {
     Clock::set(5'000'000'000);
-    {
-        headless::Silence silence; // the screen prints the correct lists as it opens
-        tela = new TelaJogo(&correct[0], &correct[1], &correct[2]);
-    }
-    GameManager::setRunningScene(tela, 0);
+    headless::Silence silence; // the screen prints the correct lists as it opens
+    // The finish button adopts the lists and frees them once it has scored them.
+    running.emplace(new TelaJogo(new Jogadas, new Jogadas, new Jogadas));
 }
 
 PaintScreen::~PaintScreen() {
-    GameManager::setRunningScene(&idle, 1);
+    {
+        headless::Silence silence; // the scores and the total
+        hand::click(hand::buttonCentre(finishButtonPlace));
+    }
+    running.reset();
     Clock::useSystemClock();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Jogadas.h"
-#include "TelaJogo.h"
+#include "RunningScreen.h"
 
 // One picture of the paint screen as it is first drawn: its file and its top-left corner.
 struct Picture {
@@ -22,10 +22,10 @@ public:
     PaintScreen();
     PaintScreen(const PaintScreen&) = delete;
     PaintScreen& operator=(const PaintScreen&) = delete;
-    // Switches to an empty scene, which deletes the paint screen, and frees the clock.
+    // Presses the finish button, which frees the correct lists, drops the end screen it opens
+    // and frees the clock.
     ~PaintScreen();
 
 private:
-    Jogadas correct[3];      // the three cars' correct lists, all "Black"
-    TelaJogo* tela{nullptr}; // the running paint screen; deleted by the switch away
+    std::optional<RunningScreen> running; // the paint screen, then the end screen
 };

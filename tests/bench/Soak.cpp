@@ -13,6 +13,9 @@
 #include "HandInput.h"
 #include "Headless.h"
 #include "MenuInicial.h"
+#include "Redirect.h"
+#include "RunningScreen.h"
+#include "ScreenLayout.h"
 
 // Whole games played through the engine with hand-built mouse events, headless, to show that a
 // game leaves nothing behind: the resident size after the last game stays within a bound of
@@ -20,36 +23,26 @@
 
 namespace {
 
-Scene idle; // runs at the end, so that the last screen can be dropped
+const ScreenPoint play = hand::buttonCentre(playButtonPlace); // on the menu and the end screen
+const ScreenPoint finish = hand::buttonCentre(finishButtonPlace);
+const ScreenPoint proceed = hand::buttonCentre(continueButtonPlace);
 
-const int play[2] = {490, 47};    // the play button, on the menu and on the end screen
-const int finish[2] = {590, 47};  // the paint screen's finish button
-const int proceed[2] = {890, 47}; // the memorise screen's continue button
-
-// The palette's colours by place: two columns of 50 by 50 swatches from the top left.
-const char* const swatches[8] = {"White", "Blue",   "Yellow", "Orange",
-                                 "Red",   "Purple", "Green",  "Pink"};
-
-void click(const int point[2]) {
-    hand::click(point[0], point[1]);
-}
+using hand::click;
 
 bool pickColour(const std::string& colour) {
-    for (int k = 0; k < 8; ++k)
-        if (colour == swatches[k]) {
-            hand::click(50 * (k % 2) + 25, 50 * (k / 2) + 25);
-            return true;
-        }
-    return false;
+    const ScreenPoint swatch = hand::swatchCentre(colour);
+    if (swatch.x < 0)
+        return false;
+    click(swatch);
+    return true;
 }
 
 bool paintPart(int car, const std::string& part) {
-    for (const auto& point : hand::partPoints)
-        if (part == point.part) {
-            hand::click(100 + 400 * car + point.x, 70 + point.y);
-            return true;
-        }
-    return false;
+    const ScreenPoint local = hand::partPoint(part);
+    if (local.x < 0)
+        return false;
+    click(paintCarPlaces[car].x + local.x, paintCarPlaces[car].y + local.y);
+    return true;
 }
 
 // Paints every part of the three cars in the colours the paint screen printed as it opened.
@@ -113,8 +106,8 @@ int main(int argc, char** argv) {
     {
         // The game's own lines, kept for one step at a time.
         std::ostringstream out;
-        headless::Redirect quiet(std::cout, out.rdbuf());
-        GameManager::setRunningScene(new MenuInicial, 0);
+        Redirect quiet(std::cout, out.rdbuf());
+        RunningScreen running(new MenuInicial); // whichever screen runs at the end is dropped
         GameManager::updateAll();
         for (int game = 1; played && game <= games; ++game) {
             played = playGame(game, out);
@@ -122,7 +115,6 @@ int main(int argc, char** argv) {
                 afterFirst = headless::residentBytes();
         }
         afterLast = headless::residentBytes();
-        GameManager::setRunningScene(&idle, 1);
     }
     al_set_target_bitmap(nullptr);
     al_destroy_bitmap(frame);

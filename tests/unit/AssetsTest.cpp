@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -14,26 +13,16 @@
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_ttf.h>
 
+#include "AllegroOwners.h"
 #include "CarPolygons.h"
 #include "PaletteColors.h"
+#include "ScreenLayout.h"
 
 // The images and fonts the build writes into the build directory, which is the tests' working
 // directory.
 namespace {
 
-struct BitmapDeleter {
-    void operator()(ALLEGRO_BITMAP* bitmap) const { al_destroy_bitmap(bitmap); }
-};
-using Bitmap = std::unique_ptr<ALLEGRO_BITMAP, BitmapDeleter>;
-
-struct FontDeleter {
-    void operator()(ALLEGRO_FONT* font) const { al_destroy_font(font); }
-};
-using Font = std::unique_ptr<ALLEGRO_FONT, FontDeleter>;
-
 const char* const partNames[] = {"Lataria", "Parachoque", "Pneu", "Banco", "Frente"};
-constexpr int windowWidth = 1200;
-constexpr int windowHeight = 700;
 
 std::vector<PaletteColor> partColors() {
     std::vector<PaletteColor> colours(std::begin(paletteColors), std::end(paletteColors));
@@ -167,14 +156,15 @@ TEST_F(AssetsTest, EveryImageLoadsWithItsSize) {
         {"images/image10.png", windowWidth, windowHeight},
         {"images/road.png", windowWidth, windowHeight},
         {"images/quadro.png", 0, 0},
-        {"images/Iniciar.jpg", 0, 0},
-        {"images/Sair.jpg", 0, 0},
-        {"images/Decorei.jpg", 0, 0},
-        {"images/Feito.jpg", 0, 0},
+        {"images/Iniciar.jpg", buttonWidth, buttonHeight},
+        {"images/Sair.jpg", buttonWidth, buttonHeight},
+        {"images/Decorei.jpg", buttonWidth, buttonHeight},
+        {"images/Feito.jpg", buttonWidth, buttonHeight},
         {"images/Toldo/Toldo.png", carLayerWidth, carLayerHeight},
     };
+    constexpr int swatch = static_cast<int>(swatchSize);
     for (const PaletteColor& colour : paletteColors)
-        images.push_back({std::string("images/Paleta/") + colour.name + ".png", 50, 50});
+        images.push_back({std::string("images/Paleta/") + colour.name + ".png", swatch, swatch});
     for (const char* part : partNames)
         for (const PaletteColor& colour : partColors())
             images.push_back({partPath(part, colour), carLayerWidth, carLayerHeight});
@@ -202,39 +192,41 @@ TEST_F(AssetsTest, BothFontsLoadAndDiffer) {
 
 TEST_F(AssetsTest, ButtonsStayInTheWindowAndOffTheirNeighbours) {
     struct Placed {
-        const char* path; // the button's image
-        int x, y;         // where its screen puts it
-        int right = 0;    // its right edge on screen, once loaded
-        int bottom = 0;   // its bottom edge on screen, once loaded
+        const char* path;  // the button's image
+        ScreenPoint place; // where its screen puts it
+        float right = 0;   // its right edge on screen, once loaded
+        float bottom = 0;  // its bottom edge on screen, once loaded
     };
-    Placed buttons[] = {{"images/Iniciar.jpg", 400, 15},
-                        {"images/Sair.jpg", 600, 15},
-                        {"images/Decorei.jpg", 800, 15},
-                        {"images/Feito.jpg", 500, 15}};
+    Placed buttons[] = {{"images/Iniciar.jpg", playButtonPlace},
+                        {"images/Sair.jpg", exitButtonPlace},
+                        {"images/Decorei.jpg", continueButtonPlace},
+                        {"images/Feito.jpg", finishButtonPlace}};
     for (Placed& button : buttons) {
         SCOPED_TRACE(button.path);
         Bitmap bitmap = load(button.path);
         ASSERT_TRUE(bitmap);
-        button.right = button.x + al_get_bitmap_width(bitmap.get());
-        button.bottom = button.y + al_get_bitmap_height(bitmap.get());
+        button.right = button.place.x + al_get_bitmap_width(bitmap.get());
+        button.bottom = button.place.y + al_get_bitmap_height(bitmap.get());
         EXPECT_LE(button.right, windowWidth);
         EXPECT_LE(button.bottom, windowHeight);
     }
     const Placed &play = buttons[0], &quit = buttons[1], &finish = buttons[3];
-    EXPECT_LE(play.right, quit.x) << "the play button reaches into the quit button";
-    // The paint screen's car 2 stands at (500, 70); its seat begins 34 lower.
-    EXPECT_LE(finish.bottom - finish.y, 80);
-    EXPECT_LT(finish.bottom, 70 + 34);
+    EXPECT_LE(play.right, quit.place.x) << "the play button reaches into the quit button";
+    // The finish button stands above the paint screen's car 2, whose seat begins 34 lower.
+    EXPECT_LE(finish.bottom - finish.place.y, 80);
+    EXPECT_LT(finish.bottom, paintCarPlaces[1].y + 34);
 }
 
 TEST_F(AssetsTest, LongestResultFitsOnTheBoard) {
-    constexpr int boardX = 110, boardY = 250, textX = 200, textY = 310, margin = 15;
+    constexpr float boardX = boardPlace.x, boardY = boardPlace.y;
+    constexpr float textX = resultTextPlace.x, textY = resultTextPlace.y, margin = 15;
     Bitmap board = load("images/quadro.png");
     Font font(al_load_ttf_font("fonts/quillmarksUI.ttf", 40, 0));
     ASSERT_TRUE(board);
     ASSERT_TRUE(font);
-    const int textRight = textX + al_get_text_width(font.get(), "Parabens! Voce fez 1500 pontos!");
-    const int textBottom = textY + al_get_font_line_height(font.get());
+    const float textRight =
+        textX + al_get_text_width(font.get(), "Parabens! Voce fez 1500 pontos!");
+    const float textBottom = textY + al_get_font_line_height(font.get());
     EXPECT_GE(textX, boardX + margin);
     EXPECT_GE(textY, boardY + margin);
     EXPECT_LE(textRight, boardX + al_get_bitmap_width(board.get()) - margin);
@@ -248,8 +240,8 @@ TEST_F(AssetsTest, SwatchesAreTheirFlatColour) {
         Bitmap swatch = load(path);
         ASSERT_TRUE(swatch) << path;
         std::string fault;
-        for (int y = 0; y < 50 && fault.empty(); ++y)
-            for (int x = 0; x < 50 && fault.empty(); ++x)
+        for (int y = 0; y < swatchSize && fault.empty(); ++y)
+            for (int x = 0; x < swatchSize && fault.empty(); ++x)
                 if (!isColour(pixelAt(swatch.get(), x, y), colour))
                     fault = describe(path, x, y, pixelAt(swatch.get(), x, y));
         EXPECT_EQ(fault, "");

@@ -9,7 +9,7 @@
 #include <allegro5/allegro.h>
 
 #include "ColliderList.h"
-#include "EventManager.h"
+#include "HandInput.h"
 #include "MouseListener.h"
 #include "Object.h"
 #include "PolygonCollider.h"
@@ -24,10 +24,7 @@ class Recorder : public Object, public MouseListener {
 public:
     Recorder(std::string name, Log& log, float x, float y, float size) : name(name), log(log) {
         setPosition(x, y);
-        square.addVertex(0, 0);
-        square.addVertex(size, 0);
-        square.addVertex(size, size);
-        square.addVertex(0, size);
+        addRectangle(square, size, size);
         area.addColliderBody(&square);
         setTargetColliderList(area);
     }
@@ -78,21 +75,13 @@ protected:
         live.erase(name);
     }
 
-    static void send(ALLEGRO_EVENT_TYPE type, int x = 0, int y = 0, unsigned button = 1) {
-        ALLEGRO_EVENT event{};
-        event.type = type;
-        event.mouse.button = button;
-        // The event's own position is not read: only the state's counts.
-        event.mouse.x = -1000;
-        event.mouse.y = -1000;
-        ALLEGRO_MOUSE_STATE state{};
-        state.x = x;
-        state.y = y;
-        EventManager::updateEvents(event, state);
+    static void move(int x, int y) { hand::dispatch(ALLEGRO_EVENT_MOUSE_AXES, x, y); }
+    static void press(unsigned button = 1) {
+        hand::dispatch(ALLEGRO_EVENT_MOUSE_BUTTON_DOWN, 0, 0, button);
     }
-    static void move(int x, int y) { send(ALLEGRO_EVENT_MOUSE_AXES, x, y); }
-    static void press(unsigned button = 1) { send(ALLEGRO_EVENT_MOUSE_BUTTON_DOWN, 0, 0, button); }
-    static void release(unsigned button = 1) { send(ALLEGRO_EVENT_MOUSE_BUTTON_UP, 0, 0, button); }
+    static void release(unsigned button = 1) {
+        hand::dispatch(ALLEGRO_EVENT_MOUSE_BUTTON_UP, 0, 0, button);
+    }
 
     // Older A and newer B overlap in the square (50, 50) to (100, 100); C lies apart.
     void makeOverlap() {
@@ -185,8 +174,8 @@ TEST_F(DispatchTest, OtherEventsAndListenersWithoutAreaAreIgnored) {
     struct Bare : MouseListener {
     } bare;
     makeOverlap();
-    send(ALLEGRO_EVENT_MOUSE_ENTER_DISPLAY, 75, 75);
-    send(ALLEGRO_EVENT_KEY_DOWN, 75, 75);
+    hand::dispatch(ALLEGRO_EVENT_MOUSE_ENTER_DISPLAY, 75, 75);
+    hand::dispatch(ALLEGRO_EVENT_KEY_DOWN, 75, 75);
     EXPECT_EQ(taken(), Log{});
     move(75, 75);
     EXPECT_FALSE(bare.mouseIsInside);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "ButtonTest.h"
+#include "Canvas.h"
 #include "CaptureStream.h"
 #include "Clock.h"
 #include "ColorManager.h"
@@ -16,12 +18,23 @@
 #include "PaintingScene.h"
 #include "PaletteColors.h"
 #include "Parts.h"
-#include "Recorders.h"
+#include "RunningScreen.h"
+#include "ScreenLayout.h"
 #include "TelaJogo.h"
 
 namespace {
 
-Scene idle; // runs between tests, so that each test's screens can be dropped
+using hand::click;
+
+// A point of a car's layers on the screen, with the car's layers at place.
+ScreenPoint onCar(ScreenPoint place, ScreenPoint local) {
+    return {place.x + local.x, place.y + local.y};
+}
+
+// Where a paint-screen car's layers stand after they have drifted for a while.
+ScreenPoint drifted(ScreenPoint place, float seconds) {
+    return {place.x + seconds * carDrift.x, place.y + seconds * carDrift.y};
+}
 
 // The screens as the player meets them: real events through the dispatcher, one frame drawn
 // into a window-sized memory bitmap. The wall clock is pinned, so nothing drifts.
@@ -29,16 +42,17 @@ class GameScreensTest : public testing::Test {
 protected:
     void SetUp() override { Clock::set(5'000'000'000); }
     void TearDown() override {
-        GameManager::setRunningScene(&idle, 1);
+        running.reset();
         Clock::useSystemClock();
     }
 
-    static void click(int x, int y) { hand::click(x, y); }
+    // Runs the test's first screen; whichever screen runs at the end is dropped.
+    void run(Scene* screen) { running.emplace(screen); }
 
     // The name of the palette colour at a pixel of the frame, or "" for none.
-    static std::string colourAt(const Canvas& frame, int x, int y) {
+    static std::string colourAt(const Canvas& frame, ScreenPoint point) {
         unsigned char r, g, b;
-        al_unmap_rgb(frame.at(x, y), &r, &g, &b);
+        al_unmap_rgb(frame.at(static_cast<int>(point.x), static_cast<int>(point.y)), &r, &g, &b);
         for (const PaletteColor& colour : paletteColors)
             if (colour.red == r && colour.green == g && colour.blue == b)
                 return colour.name;
@@ -53,26 +67,24 @@ protected:
         std::vector<std::string> lists;
         int count = 0;
         for (std::sregex_iterator at(text.begin(), text.end(), line), end; at != end; ++at) {
-            if (count++ % 5 == 0)
+            if (count++ % Jogadas::Entries == 0)
                 lists.emplace_back();
             lists.back() += (*at)[2].str() + " ";
         }
         return lists;
     }
-};
 
-struct CarOrigin {
-    int x, y; // where a car's layers stand
+private:
+    std::optional<RunningScreen> running; // the screen under test, once it runs
 };
-const CarOrigin memoriseCars[3] = {{10, 350}, {370, 380}, {750, 280}};
-const CarOrigin paintCars[3] = {{100, 70}, {500, 70}, {900, 70}};
 
 // Which part a layer drawn alone shows: "Toldo" for the awning, which covers no part.
-std::string partShownAlone(const Canvas& frame, CarOrigin car) {
+std::string partShownAlone(const Canvas& frame, ScreenPoint car) {
     std::string shown = "Toldo";
-    for (const auto& point : hand::partPoints) {
+    for (const hand::PartPoint& point : hand::partPoints()) {
         unsigned char r, g, b;
-        al_unmap_rgb(frame.at(car.x + point.x, car.y + point.y), &r, &g, &b);
+        const ScreenPoint at = onCar(car, point.local);
+        al_unmap_rgb(frame.at(static_cast<int>(at.x), static_cast<int>(at.y)), &r, &g, &b);
         if (r || g || b)
             shown = point.part;
     }
@@ -81,11 +93,10 @@ std::string partShownAlone(const Canvas& frame, CarOrigin car) {
 
 // Draws the 18 layers that start at layer one by one, each alone, and checks that every car
 // stacks its six from bottom to top in the same order on both screens.
-void expectCarsStacked(std::list<Object*>::const_iterator layer, const CarOrigin cars[3]) {
-    const char* const stack[6] = {"Pneu", "Toldo", "Banco", "Lataria", "Frente", "Parachoque"};
+void expectCarsStacked(std::list<Object*>::const_iterator layer, const ScreenPoint cars[3]) {
     for (int car = 0; car < 3; ++car)
-        for (const char* expected : stack) {
-            Canvas alone(1200, 700, al_map_rgb(0, 0, 0));
+        for (const char* expected : carLayers) {
+            Canvas alone(windowWidth, windowHeight, al_map_rgb(0, 0, 0));
             (*layer++)->update();
             EXPECT_EQ(partShownAlone(alone, cars[car]), expected) << "car " << car + 1;
         }
@@ -93,32 +104,31 @@ void expectCarsStacked(std::list<Object*>::const_iterator layer, const CarOrigin
 
 TEST_F(GameScreensTest, MemoriseScreenShowsTheColoursItHandsOn) {
     auto* memorise = new PaintingScene;
-    GameManager::setRunningScene(memorise, 0);
+    run(memorise);
     const std::list<Object*>& objects = *memorise->getObjectList();
     ASSERT_EQ(objects.size(), 21u);
-    EXPECT_EQ(objects.front()->getWidth(), 1200);
+    EXPECT_EQ(objects.front()->getWidth(), windowWidth);
     EXPECT_NE(dynamic_cast<ButtonTest*>(*std::next(objects.begin())), nullptr);
     EXPECT_EQ(objects.back()->getWidth(), 0);
 
-    expectCarsStacked(std::next(objects.begin(), 2), memoriseCars); // after the button
+    expectCarsStacked(std::next(objects.begin(), 2), memoriseCarPlaces); // after the button
 
-    Canvas frame(1200, 700, al_map_rgb(0, 0, 0));
+    Canvas frame(windowWidth, windowHeight, al_map_rgb(0, 0, 0));
     GameManager::updateAll();
     std::vector<std::string> shown(3);
     for (int car = 0; car < 3; ++car)
-        for (const auto& point : hand::partPoints)
-            shown[car] +=
-                colourAt(frame, memoriseCars[car].x + point.x, memoriseCars[car].y + point.y) + " ";
+        for (const hand::PartPoint& point : hand::partPoints())
+            shown[car] += colourAt(frame, onCar(memoriseCarPlaces[car], point.local)) + " ";
 
     CaptureStream out(std::cout);
-    click(850, 45);
+    click(hand::buttonCentre(continueButtonPlace));
     const std::vector<std::string> handedOn = printedLists(out.str());
     ASSERT_EQ(handedOn.size(), 3u);
     EXPECT_EQ(handedOn, shown);
     for (const std::string& car : shown)
         EXPECT_EQ(car.find("Black"), std::string::npos) << car;
     EXPECT_NE(out.str().find("Clicou no Button teste"), std::string::npos);
-    click(540, 45); // finish on the paint screen, which frees the correct lists
+    click(hand::buttonCentre(finishButtonPlace)); // on the paint screen: frees the correct lists
 }
 
 class PaintScreenTest : public GameScreensTest {
@@ -135,14 +145,14 @@ protected:
         }
         CaptureStream opening(std::cout);
         screen = new TelaJogo(correct[0], correct[1], correct[2]);
-        GameManager::setRunningScene(screen, 0);
+        run(screen);
         openingText = opening.str();
     }
 
     // Presses the finish button, which frees the correct lists once it has scored them.
     std::string finish() {
         CaptureStream scoring(std::cout);
-        click(540, 45);
+        click(hand::buttonCentre(finishButtonPlace));
         return scoring.str();
     }
 
@@ -162,31 +172,33 @@ TEST_F(PaintScreenTest, OpensWithTheCorrectListsPrinted) {
 TEST_F(PaintScreenTest, SwatchBorderAndAwningTakeNoPress) {
     ColorManager::setColor("Green");
     CaptureStream out(std::cout);
-    click(50, 25);             // the line between White and Blue
-    click(100 + 200, 70 + 10); // car 1's awning, outside every polygon
+    const ScreenPoint blue = swatchPlaces[1].place;
+    click(blue.x, blue.y + swatchSize / 2);     // the line between White and Blue
+    click(onCar(paintCarPlaces[0], {200, 10})); // car 1's awning, outside every polygon
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(ColorManager::getColor(), "Green");
-    click(51, 25);
+    click(blue.x + 1, blue.y + swatchSize / 2);
     EXPECT_EQ(out.str(), "Blue\n");
     finish();
 }
 
 TEST_F(PaintScreenTest, OnePressPaintsEveryPartUnderItAndScoringGoesCarByCar) {
     CaptureStream out(std::cout);
-    click(75, 125);             // Purple
-    click(500 + 180, 70 + 110); // car 2: inside both Lataria and Banco
+    click(hand::swatchCentre("Purple"));
+    click(onCar(paintCarPlaces[1], {180, 110})); // car 2: inside both Lataria and Banco
     const std::vector<std::string> lists = printedLists(out.str());
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_EQ(lists[0], "Purple Black Black Black Black ");
     EXPECT_EQ(lists[1], "Purple Black Black Purple Black ");
-    click(500 + 224, 70 + 264); // car 2's Pneu, which is Purple there
+    click(onCar(paintCarPlaces[1], hand::partPoint("Pneu"))); // Purple there
     const std::string text = finish();
     EXPECT_EQ(printedLists(text).size(), 3u);
     EXPECT_EQ(text.substr(text.rfind(" Cor: ") + 6), "Orange\n0\n100\n0\n100");
 }
 
 TEST_F(PaintScreenTest, LayersStackAsOnTheMemoriseScreen) {
-    expectCarsStacked(std::next(screen->getObjectList()->begin()), paintCars); // after the road
+    expectCarsStacked(std::next(screen->getObjectList()->begin()),
+                      paintCarPlaces); // after the road
     finish();
 }
 
@@ -195,11 +207,12 @@ TEST_F(PaintScreenTest, LayersStackAsOnTheMemoriseScreen) {
 TEST_F(PaintScreenTest, CarsDriftWhileTheRestStays) {
     const std::list<Object*>& objects = *screen->getObjectList();
     ASSERT_EQ(objects.size(), 28u);
-    Canvas frame(1200, 700, al_map_rgb(0, 0, 0));
+    Canvas frame(windowWidth, windowHeight, al_map_rgb(0, 0, 0));
     GameManager::updateAll(); // the first frame, at the instant the screen was built
     std::vector<Point> before;
     for (const Object* object : objects)
         before.push_back(object->getPosition());
+    constexpr float seconds = 10;
     Clock::advance(10'000'000);
     GameManager::updateAll();
     int layers = 0;
@@ -207,36 +220,39 @@ TEST_F(PaintScreenTest, CarsDriftWhileTheRestStays) {
     for (const Object* object : objects) {
         const bool layer = dynamic_cast<const Parts*>(object) != nullptr;
         layers += layer;
-        EXPECT_EQ(object->getPosX(), was->x - (layer ? 200 : 0));
-        EXPECT_EQ(object->getPosY(), (was++)->y + (layer ? 200 : 0));
+        EXPECT_EQ(object->getPosX(), was->x + (layer ? seconds * carDrift.x : 0));
+        EXPECT_EQ(object->getPosY(), (was++)->y + (layer ? seconds * carDrift.y : 0));
     }
     EXPECT_EQ(layers, 18);
 
     CaptureStream out(std::cout);
-    click(25, 125);             // Red
-    click(500 + 224, 70 + 264); // where car 2's Pneu stood: now on no part
+    const ScreenPoint tyre = hand::partPoint("Pneu");
+    click(hand::swatchCentre("Red"));
+    click(onCar(paintCarPlaces[1], tyre)); // where car 2's Pneu stood: now on no part
     EXPECT_EQ(out.str(), "Red\n");
-    click(500 - 200 + 224, 70 + 200 + 264); // where it stands now
+    const ScreenPoint tyreNow = onCar(drifted(paintCarPlaces[1], seconds), tyre);
+    click(tyreNow);
     EXPECT_EQ(printedLists(out.str()), std::vector<std::string>{"Black Black Red Black Black "});
     GameManager::updateAll();
-    EXPECT_EQ(colourAt(frame, 500 - 200 + 224, 70 + 200 + 264), "Red");
+    EXPECT_EQ(colourAt(frame, tyreNow), "Red");
     finish();
 }
 
 // Nothing on the way from one paint screen to the next resets the colour chosen last.
 TEST_F(PaintScreenTest, TheColourChosenLastCarriesOverIntoTheNextGame) {
-    click(75, 175); // Pink
+    click(hand::swatchCentre("Pink"));
     finish();
     CaptureStream out(std::cout);
-    click(440, 45);             // play again: a new memorise screen
-    click(850, 45);             // continue: a new paint screen, which prints the correct lists
-    click(100 + 224, 70 + 264); // car 1's Pneu, before any swatch of this game
+    click(hand::buttonCentre(playButtonPlace));     // play again: a new memorise screen
+    click(hand::buttonCentre(continueButtonPlace)); // a new paint screen prints the correct lists
+    const ScreenPoint tyre = onCar(paintCarPlaces[0], hand::partPoint("Pneu"));
+    click(tyre); // car 1's Pneu, before any swatch of this game
     const std::vector<std::string> lists = printedLists(out.str());
     ASSERT_EQ(lists.size(), 4u);
     EXPECT_EQ(lists.back(), "Black Black Pink Black Black ");
-    Canvas frame(1200, 700, al_map_rgb(0, 0, 0));
+    Canvas frame(windowWidth, windowHeight, al_map_rgb(0, 0, 0));
     GameManager::updateAll();
-    EXPECT_EQ(colourAt(frame, 100 + 224, 70 + 264), "Pink");
+    EXPECT_EQ(colourAt(frame, tyre), "Pink");
     finish();
 }
 
@@ -263,19 +279,18 @@ TEST_F(GameScreensTest, EndScreenWritesTheScoresAndShowsTheirTotal) {
     } cases[] = {{{300, 500, 0}, "300\n500\n0\n800", "800"},
                  {{0, 0, 0}, "0\n0\n0\n0", "0"},
                  {{500, 500, 500}, "500\n500\n500\n1500", "1500"}};
-    GameManager::setRunningScene(new Scene, 0); // for the teardown to drop
     for (const auto& c : cases) {
         CaptureStream out(std::cout);
         EndScene end(c.scores[0], c.scores[1], c.scores[2]);
         EXPECT_EQ(out.str(), c.written);
 
-        Canvas shown(1200, 700, al_map_rgb(255, 255, 255));
+        Canvas shown(windowWidth, windowHeight, al_map_rgb(255, 255, 255));
         (*std::next(end.getObjectList()->begin(), 2))->update(); // the label's holder alone
         Label sentence("fonts/quillmarksUI.ttf");
         sentence.setText(std::string("Parabens! Voce fez ") + c.total + " pontos!");
-        Canvas expected(1200, 700, al_map_rgb(255, 255, 255));
-        sentence.draw(Point(200, 310), Point(0, 0), Point(1, 1), 0);
-        Canvas blank(1200, 700, al_map_rgb(255, 255, 255));
+        Canvas expected(windowWidth, windowHeight, al_map_rgb(255, 255, 255));
+        sentence.draw(Point(resultTextPlace.x, resultTextPlace.y), Point(0, 0), Point(1, 1), 0);
+        Canvas blank(windowWidth, windowHeight, al_map_rgb(255, 255, 255));
         EXPECT_GT(differingPixels(expected, blank), 500) << c.total;
         EXPECT_EQ(differingPixels(shown, expected), 0) << c.total;
     }

@@ -39,13 +39,6 @@ const std::vector<Probe> rectangleProbes = {
     {0, 0, false},
 };
 
-void addRectangle(PolygonCollider& polygon, float width, float height) {
-    polygon.addVertex(0, 0);
-    polygon.addVertex(width, 0);
-    polygon.addVertex(width, height);
-    polygon.addVertex(0, height);
-}
-
 // An owner at (px, py) whose hit area is one polygon.
 struct Owner {
     explicit Owner(float x = px, float y = py) { at.setPosition(x, y); }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "CaptureStream.h"
 #include "ColorManager.h"
 #include "FailingAllocation.h"
 #include "Jogadas.h"
@@ -35,31 +37,10 @@ public:
     }
 };
 
-// Standard output while alive, with the length of the text at each flush.
-class CoutCapture : private std::stringbuf {
-public:
-    CoutCapture() : previous{std::cout.rdbuf(this)} {}
-    CoutCapture(const CoutCapture&) = delete;
-    CoutCapture& operator=(const CoutCapture&) = delete;
-    ~CoutCapture() override { std::cout.rdbuf(previous); }
-
-    std::string text() const { return str(); }
-    const std::vector<std::size_t>& flushes() const { return flushedAt; }
-
-private:
-    int sync() override {
-        flushedAt.push_back(str().size());
-        return 0;
-    }
-
-    std::streambuf* previous;             // where std::cout wrote before the capture
-    std::vector<std::size_t> flushedAt{}; // text length at each flush
-};
-
 std::string printed(const List2& list) {
-    CoutCapture out;
+    CaptureStream out(std::cout);
     list.Imprime();
-    return out.text();
+    return out.str();
 }
 
 void paint(List2& list, const Entries& entries) {
@@ -110,13 +91,13 @@ std::string runInFreshProcess(const std::string& role) {
 
 TEST(GameList, NewListPrintsFiveBlackLinesFlushingEach) {
     Jogadas list;
-    CoutCapture out;
+    CaptureStream out(std::cout);
     list.Imprime();
-    EXPECT_EQ(out.text(), "Parte: Lataria Cor: Black\n"
-                          "Parte: Parachoque Cor: Black\n"
-                          "Parte: Pneu Cor: Black\n"
-                          "Parte: Banco Cor: Black\n"
-                          "Parte: Frente Cor: Black\n");
+    EXPECT_EQ(out.str(), "Parte: Lataria Cor: Black\n"
+                         "Parte: Parachoque Cor: Black\n"
+                         "Parte: Pneu Cor: Black\n"
+                         "Parte: Banco Cor: Black\n"
+                         "Parte: Frente Cor: Black\n");
     EXPECT_EQ(out.flushes(), (std::vector<std::size_t>{26, 55, 78, 102, 127}));
 }
 
@@ -257,15 +238,15 @@ TEST(GameList, ScoreCountsPartsColouredAsInTheCorrectListAndPrintsIt) {
         paint(correct, gameParts(dealt));
         const std::string correctLines = printed(correct);
 
-        CoutCapture out;
+        CaptureStream out(std::cout);
         EXPECT_EQ(player.Score(correct), c.score);
-        EXPECT_EQ(out.text(), correctLines);
+        EXPECT_EQ(out.str(), correctLines);
         EXPECT_EQ(player.Compara(correct), c.score / 100);
     }
 
     Jogadas list;
     paint(list, gameParts(dealt));
-    CoutCapture out;
+    CaptureStream out(std::cout);
     EXPECT_EQ(list.Score(list), 500);
 }
 
@@ -299,8 +280,8 @@ TEST(ColorRandomizer, FreshProcessesDealTheSameColoursDrawByDraw) {
                 list.ColorRandomizer();
             } else {
                 for (std::int32_t pos = 0; pos < List2::Entries; ++pos)
-                    list.InsereNoLugar(Jogadas::partNames[pos], colourNumbers[std::rand() % 8],
-                                       pos);
+                    list.InsereNoLugar(Jogadas::partNames[pos],
+                                       colourNumbers[std::rand() % std::size(colourNumbers)], pos);
             }
             list.Imprime();
         }

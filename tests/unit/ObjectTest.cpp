@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Canvas.h"
 #include "Clock.h"
 #include "Label.h"
 #include "Object.h"

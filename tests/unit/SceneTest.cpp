@@ -7,6 +7,7 @@
 
 #include "GameManager.h"
 #include "Object.h"
+#include "RunningScreen.h"
 #include "Scene.h"
 
 namespace {
@@ -31,18 +32,12 @@ public:
     std::function<void()> onUpdate; // something to do during the update
 };
 
-Scene idle; // runs between tests, so that each test's scene can be dropped
-
 class GameManagerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        journal.clear();
-        scene = new Scene;
-        GameManager::setRunningScene(scene, 0);
-    }
-    void TearDown() override { GameManager::setRunningScene(&idle, 1); }
+    void SetUp() override { journal.clear(); }
 
-    Scene* scene{nullptr}; // the running scene, dropped after the test
+    Scene* scene{new Scene};  // the running scene
+    RunningScreen run{scene}; // drops whichever scene runs at the end
 };
 
 TEST_F(GameManagerTest, SceneDeletesItsRemainingObjectsOldestFirst) {

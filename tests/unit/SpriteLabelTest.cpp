@@ -10,6 +10,7 @@
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_ttf.h>
 
+#include "Canvas.h"
 #include "Label.h"
 #include "Object.h"
 #include "Recorders.h"
