@@ -199,22 +199,35 @@ class GameTest(unittest.TestCase):
 
     # The layer order, the end screen.
 
+    def place_layers(self, car):
+        """Where each of the car's layers stands, from one screenshot that shows every layer
+        still in the window in the colour it has now; and that screenshot. A press prints its
+        lists before the frame that shows its new colour is drawn, so a screenshot taken in
+        between is passed over."""
+        x0, y0 = PAINT_CARS[car]
+        deadline = time.time() + 20
+        while True:
+            (tx, ty), shot = self.locate(car, "Toldo")
+            origins, missing = {"Toldo": (tx, ty)}, []
+            for part in cars.PARTS:
+                d = self.find(shot, car, part)
+                # A layer that has left the window shows nothing to be told apart.
+                origins[part] = (tx, ty) if d is None else (x0 - d, y0 + d)
+                if d is None and self.layers.matches(shot, part, self.lists[car][part],
+                                                     tx, ty)[1]:
+                    missing.append(part)
+            if not missing:
+                return origins, shot
+            self.assertLess(time.time(), deadline,
+                            f"car {car + 1}'s {', '.join(missing)} not where it should be in "
+                            f"its colour {shot.time - self.opened:.2f} s after the screen opened")
+
     def check_layer_order(self, cars_to_check):
         """On every car, wherever two layers overlap in different colours, the upper one
         shows; returns the pairs that could be told apart."""
         told = set()
         for car in cars_to_check:
-            x0, y0 = PAINT_CARS[car]
-            (tx, ty), shot = self.locate(car, "Toldo")
-            origins = {"Toldo": (tx, ty)}
-            for part in cars.PARTS:
-                d = self.find(shot, car, part)
-                # A layer that has left the window shows nothing to be told apart.
-                origins[part] = (tx, ty) if d is None else (x0 - d, y0 + d)
-                if d is None:
-                    self.assertEqual(self.layers.matches(shot, part, self.lists[car][part],
-                                                         tx, ty)[1], 0,
-                                     f"car {car + 1}'s {part} is not where it should be")
+            origins, shot = self.place_layers(car)
             for pair, (wrong, changed) in self.layers.order_faults(
                     shot, origins, self.lists[car]).items():
                 if changed >= 20:
