@@ -3,46 +3,31 @@ tables), the stacking of its layers, the layer images, and the points where each
 and can be clicked."""
 
 import os
-import re
 
+import layout
 from game import run
+from headers import constants
 
-SOURCE = os.path.join(os.path.dirname(__file__), "..", "..")
 PARTS = ["Lataria", "Parachoque", "Pneu", "Banco", "Frente"]
 COLOURS = ["White", "Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Pink"]
-# Bottom to top, on both car screens.
-STACK = ["Pneu", "Toldo", "Banco", "Lataria", "Frente", "Parachoque"]
-# The swatch grid of the paint screen: two columns of four 50 by 50 squares.
-SWATCHES = {"White": (0, 0), "Blue": (50, 0), "Yellow": (0, 50), "Orange": (50, 50),
-            "Red": (0, 100), "Purple": (50, 100), "Green": (0, 150), "Pink": (50, 150)}
-MEMORISE_CARS = [(10, 350), (370, 380), (750, 280)]
-PAINT_CARS = [(100, 70), (500, 70), (900, 70)]
-DRIFT = (-20, 20)  # pixels per second of every paint-screen layer
 CLEAR = 15  # how far a click or a colour reading stays from every edge that matters
-
-
-def header(name):
-    with open(os.path.join(SOURCE, "Engine", "include", name)) as text:
-        return text.read()
 
 
 def polygons():
     """The car polygon table of the game, as (part, [(x, y), ...]) in table order."""
-    rows = re.findall(r'\{"(\w+)",\s*(\d+),\s*\{((?:\{[^{}]*\},?\s*)+)\}\}',
-                      header("CarPolygons.h"))
     table = []
-    for part, count, corners in rows:
-        points = [(float(x), float(y)) for x, y in re.findall(r"\{([\d.]+),\s*([\d.]+)\}", corners)]
-        assert len(points) == int(count)
-        table.append((part, points))
+    for part, count, corners in constants("CarPolygons.h")["carPolygons"]:
+        assert len(corners) == count
+        table.append((part, [(float(x), float(y)) for x, y in corners]))
     assert len(table) == 8, "expected the eight car polygons"
     return table
 
 
 def palette():
     """The nine colours a part can show, the eight swatch colours and the unpainted one."""
-    found = {name: (int(r), int(g), int(b)) for name, r, g, b in
-             re.findall(r'\{"(\w+)",\s*(\d+),\s*(\d+),\s*(\d+)\}', header("PaletteColors.h"))}
+    table = constants("PaletteColors.h")
+    colours = table["paletteColors"] + (table["unpaintedColor"],)
+    found = {name: (r, g, b) for name, r, g, b in colours}
     assert sorted(found) == sorted(COLOURS + ["Black"]), found
     return found
 
@@ -128,7 +113,7 @@ class Layers:
     def shown(self, part, colour):
         """Pixels of the layer that no layer above it can cover, as (x, y, rgb)."""
         if (part, colour) not in self.samples:
-            above = STACK[STACK.index(part) + 1:]
+            above = layout.STACK[layout.STACK.index(part) + 1:]
             awning = set(self.image("Toldo", None).opaque()) if part == "Pneu" else set()
             image = self.image(part, colour)
             clear = [(x, y, image.at(x, y)[:3]) for x, y in image.opaque()
@@ -145,7 +130,7 @@ class Layers:
         hits = seen = 0
         for x, y, rgb in self.shown(part, colour):
             sx, sy = ox + x, oy + y
-            if 0 <= sx < 1200 and 0 <= sy < 700:
+            if layout.inside((sx, sy)):
                 seen += 1
                 hits += shot.at(sx, sy) == rgb
         return hits, seen
@@ -166,18 +151,18 @@ class Layers:
     def order_faults(self, shot, origins, colours):
         """For every two layers whose places swapped would change the picture, how many
         of the changed pixels show the wrong one: {(lower, upper): (wrong, changed)}."""
-        layers = [self.placed(part, colours.get(part), origins[part]) for part in STACK]
+        layers = [self.placed(part, colours.get(part), origins[part]) for part in layout.STACK]
         faults = {}
-        for low in range(len(STACK)):
-            for high in range(low + 1, len(STACK)):
+        for low in range(len(layout.STACK)):
+            for high in range(low + 1, len(layout.STACK)):
                 lower, upper = layers[low][0], layers[high][0]
                 both = lower.keys() & upper.keys()
                 # Only where nothing above both layers covers the pixel.
-                for k in range(high + 1, len(STACK)):
+                for k in range(high + 1, len(layout.STACK)):
                     both -= layers[k][1]
                 wrong = changed = 0
                 for sx, sy in both:
-                    if not (0 <= sx < 1200 and 0 <= sy < 700):
+                    if not layout.inside((sx, sy)):
                         continue
                     if distance(upper[(sx, sy)], lower[(sx, sy)]) < 60 ** 2:
                         continue
@@ -185,7 +170,7 @@ class Layers:
                     seen = shot.at(sx, sy)
                     wrong += distance(seen, lower[(sx, sy)]) < distance(seen, upper[(sx, sy)])
                 if changed:
-                    faults[(STACK[low], STACK[high])] = (wrong, changed)
+                    faults[(layout.STACK[low], layout.STACK[high])] = (wrong, changed)
         return faults
 
 

@@ -2,18 +2,29 @@
 with xdotool, reads its standard output and takes screenshots."""
 
 import os
+import re
 import struct
 import sys
 import subprocess
 import threading
 import time
 
-GAME = os.environ.get("GAME", "./painting-game")
-GAME_DIR = os.environ.get("GAME_DIR", ".")
+import layout
+
+GAME = os.path.abspath(os.environ.get("GAME", "./painting-game"))
+GAME_DIR = os.path.abspath(os.environ.get("GAME_DIR", "."))
 WM_CLOSE = os.environ.get("WM_CLOSE", "./tests/wm-close")
 GAME_PRELOAD = os.environ.get("GAME_PRELOAD", "")
 # No X call or image conversion takes this long unless it is stuck.
 COMMAND_TIMEOUT = 10
+
+
+def tool_environment(display=None):
+    """The environment of the X tools: the test's, on the given server."""
+    env = dict(os.environ)
+    if display:
+        env["DISPLAY"] = display
+    return env
 
 
 def game_environment(env=None):
@@ -24,23 +35,33 @@ def game_environment(env=None):
     return env
 
 
-def run(command, stdin=None, timeout=COMMAND_TIMEOUT):
+def run(command, stdin=None, timeout=COMMAND_TIMEOUT, env=None, check=True):
     """Runs a helper command to its end and returns its standard output as bytes; a command
-    that fails or hangs fails the test and names itself."""
+    that hangs, or fails when checked, fails the test and names itself."""
     shown = " ".join(map(str, command))[:200]
     try:
         done = subprocess.run(list(map(str, command)), input=stdin, capture_output=True,
-                              timeout=timeout)
+                              timeout=timeout, env=env)
     except subprocess.TimeoutExpired:
         raise AssertionError(f"{shown!r} did not finish within {timeout} s") from None
-    if done.returncode != 0:
+    if check and done.returncode != 0:
         raise AssertionError(f"{shown!r} failed with status {done.returncode}: "
                              f"{done.stderr.decode(errors='replace')[-2000:]}")
     return done.stdout
 
 
-def xdotool(*args):
-    return run(["xdotool", *args]).decode()
+def xdotool(*args, display=None, check=True):
+    return run(["xdotool", *args], env=tool_environment(display), check=check).decode()
+
+
+def wait_for(condition, what, timeout=20, seen=lambda: "", pause=0.02):
+    """Waits until condition() holds, looking again after each pause; past the deadline, fails
+    naming what it waited for and what it saw."""
+    deadline = time.time() + timeout
+    while not condition():
+        if time.time() > deadline:
+            raise AssertionError(f"expected {what} within {timeout} s{seen()}")
+        time.sleep(pause)
 
 
 class Picture:
@@ -129,23 +150,33 @@ def menu_picture():
 def shows_menu(shot):
     """Whether the window shows the menu background, drawn at half its size from (0, 0)."""
     picture = menu_picture()
-    samples = [(x, y) for y in range(100, 700, 61) for x in range(0, 1200, 73)]
+    width, height = layout.WINDOW
+    samples = [(x, y) for y in range(100, height, 61) for x in range(0, width, 73)]
     near = sum(max(abs(a - b) for a, b in zip(shot.at(x, y), picture.at(2 * x, 2 * y))) <= 48
                for x, y in samples)
     return near >= 0.9 * len(samples)
 
 
 class Game:
-    """One run of the game, with its output gathered as it comes."""
+    """One run of the game, with its output gathered as it comes unless the test reads it
+    itself; by default the game under test, in the test's X server and its files' directory."""
 
-    def __init__(self, env=None):
-        self.process = subprocess.Popen([GAME], cwd=GAME_DIR, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, env=game_environment(env))
+    def __init__(self, env=None, cwd=GAME_DIR, executable=GAME, display=None,
+                 gather_output=True):
+        env = game_environment(env)
+        if display:
+            env["DISPLAY"] = display
+        self.display = display
+        self.process = subprocess.Popen([executable], cwd=cwd, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, env=env)
         self.out = b""
         self.err = b""
         self._lock = threading.Lock()
-        self._readers = [threading.Thread(target=self._gather, args=(s, n), daemon=True)
-                         for s, n in ((self.process.stdout, "out"), (self.process.stderr, "err"))]
+        gathered = [(self.process.stderr, "err")]
+        if gather_output:
+            gathered.append((self.process.stdout, "out"))
+        self._readers = [threading.Thread(target=self._gather, args=g, daemon=True)
+                         for g in gathered]
         for reader in self._readers:
             reader.start()
         self.window = None
@@ -163,44 +194,49 @@ class Game:
         with self._lock:
             return self.out.decode()
 
+    def errors(self):
+        with self._lock:
+            return self.err.decode(errors="replace")
+
     def _check_running(self, waiting_for):
         if self.process.poll() is not None:
             raise AssertionError(f"the game ended with status {self.process.returncode} "
                                  f"while the test waited for {waiting_for}; standard error: "
-                                 f"{self.err.decode(errors='replace')[-2000:]}")
+                                 f"{self.errors()[-2000:]}")
+
+    def wait_until(self, condition, what, timeout=20, pause=0.02):
+        """Waits until condition() holds; fails at once if the game ends first."""
+        def met():
+            self._check_running(what)
+            return condition()
+        wait_for(met, what, timeout, lambda: f"; the game wrote {self.output()[-500:]!r}", pause)
+
+    def wait_mapped(self, timeout=20):
+        """The window's id, once it is mapped."""
+        found = []
+
+        def mapped():
+            found[:] = self.windows()
+            return found
+        self.wait_until(mapped, "its window", timeout, pause=0.05)
+        self.window = found[0]
+        return self.window
 
     def wait_window(self, timeout=20):
         """The window's id, once it is mapped and shows the menu's first frame."""
         deadline = time.time() + timeout
-        while self.window is None:
-            ids = self._visible_windows()
-            if ids:
-                self.window = ids[0]
-                break
-            self._check_running("its window")
-            if time.time() > deadline:
-                raise AssertionError(f"no window appeared within {timeout} s")
-            time.sleep(0.05)
-        while not shows_menu(Screenshot()):
-            self._check_running("the menu's first frame")
-            if time.time() > deadline:
-                raise AssertionError(f"the window did not show the menu within {timeout} s")
-            time.sleep(0.05)
+        self.wait_mapped(timeout)
+        self.wait_until(lambda: shows_menu(Screenshot()), "the menu's first frame",
+                        max(0, deadline - time.time()), pause=0.05)
         return self.window
 
-    def _visible_windows(self):
+    def windows(self):
         """The ids of the game's mapped windows; xdotool fails when there is none yet."""
-        command = ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)]
-        try:
-            found = subprocess.run(command, capture_output=True, text=True,
-                                   timeout=COMMAND_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise AssertionError(f"{' '.join(command)!r} did not finish within "
-                                 f"{COMMAND_TIMEOUT} s") from None
-        return found.stdout.split()
+        return self.xdotool("search", "--onlyvisible", "--pid", self.process.pid,
+                            check=False).split()
 
     def geometry(self):
-        text = xdotool("getwindowgeometry", self.window)
+        text = self.xdotool("getwindowgeometry", self.window)
         size = text.split("Geometry:")[1].split()[0]
         width, height = size.split("x")
         return int(width), int(height)
@@ -223,27 +259,36 @@ class Game:
                                      f"{since}, got {self.output()[since:]!r}")
             time.sleep(0.02)
 
+    def wait_match(self, pattern, timeout=20):
+        """Waits until the whole output so far matches the pattern."""
+        self.wait_until(lambda: re.fullmatch(pattern, self.output()), pattern, timeout)
+
     def click_and_wait(self, point, watched, timeout=20):
         """Clicks, then waits until the pixel at watched changes: the next screen is drawn."""
         before = Screenshot().at(*watched)
         self.click(*point)
-        deadline = time.time() + timeout
-        while Screenshot().at(*watched) == before:
-            self._check_running(f"the screen to change at {watched}")
-            if time.time() > deadline:
-                raise AssertionError(f"the screen still shows {before} at {watched} "
-                                     f"{timeout} s after the click at {point}")
-            time.sleep(0.02)
+        self.wait_until(lambda: Screenshot().at(*watched) != before,
+                        f"the screen to change from {before} at {watched} after the click at "
+                        f"{point}", timeout)
+
+    def xdotool(self, *args, check=True):
+        """xdotool on the game's X server."""
+        return xdotool(*args, display=self.display, check=check)
 
     def move(self, x, y):
-        xdotool("mousemove", x, y)
+        self.xdotool("mousemove", x, y)
 
     def press(self, button=1):
-        xdotool("click", button)
+        self.xdotool("click", button)
 
     def click(self, x, y, button=1):
         # One call: X delivers the motion before the press, so the game dispatches it first.
-        xdotool("mousemove", x, y, "click", button)
+        self.xdotool("mousemove", x, y, "click", button)
+
+    def press_at(self, x, y, check=True):
+        """A motion onto the point, then a press: a press counts only after a motion, and the
+        pointer may rest on the point already."""
+        self.xdotool("mousemove", x + 1, y, "mousemove", x, y, "click", 1, check=check)
 
     def close_window(self):
         run([WM_CLOSE, self.window])
@@ -257,7 +302,7 @@ class Game:
                 raise AssertionError(f"the game did not exit within {timeout} s") from None
             self._reap()
             if self._status != 0:
-                print(self.err.decode(errors="replace"), file=sys.stderr)
+                print(self.errors(), file=sys.stderr)
         return self._status
 
     def kill(self):

@@ -10,19 +10,20 @@ import time
 import unittest
 
 from game import Game, xdotool
+from layout import CONTINUE, FINISH, PAINT_CARS, PLAY, swatch
 
 MOTIONS = int(os.environ.get("MOTIONS", "100000"))
 BATCH = 2500  # motions per xdotool call
 BOUND = 1 << 20  # bytes the game may grow by after the warm-up
 JUDGED = os.environ.get("SOAK_MEMORY", "judge") != "report"
-PLAY, CONTINUE = (450, 45), (850, 45)
-WHITE = (25, 25)  # the white swatch, whose press the game answers with "White"
+WHITE = swatch("White")  # the white swatch, whose press the game answers with "White"
 # Deadlines for the sanitizer build on two busy cores.
 START_TIMEOUT = 60
 STEP_TIMEOUT = 60
 # The pointer takes turns between swatches, the finish button, a car and bare road, so that
 # every motion leaves one hit area and enters another.
-POINTS = [(25, 25), (540, 45), (240, 236), (600, 650), (75, 175), (1040, 300), (1150, 680)]
+POINTS = [WHITE, FINISH, (PAINT_CARS[0][0] + 140, PAINT_CARS[0][1] + 166), (600, 650),
+          swatch("Pink"), (1040, 300), (1150, 680)]
 
 
 def resident_bytes(pid):

@@ -4,7 +4,6 @@ standard output closed by the reader, and its X server gone in the middle of a g
 import concurrent.futures
 import os
 import random
-import re
 import select
 import shutil
 import subprocess
@@ -13,134 +12,28 @@ import threading
 import time
 import unittest
 
-from game import Picture, Screenshot
+from game import GAME, GAME_DIR, Game, Picture, Screenshot, wait_for, xdotool
+from layout import BUTTON_PLACES, CONTINUE, FINISH, PLAY, QUIT, swatch
 
-GAME = os.path.abspath(os.environ.get("GAME", "./painting-game"))
-GAME_DIR = os.path.abspath(os.environ.get("GAME_DIR", "."))
-WM_CLOSE = os.environ.get("WM_CLOSE", "./tests/wm-close")
-GAME_PRELOAD = os.environ.get("GAME_PRELOAD", "")
-
-# Where the screens put their buttons (each 180 by 64) and the first two swatches.
-PLAY, QUIT, CONTINUE, FINISH = (450, 45), (650, 45), (850, 45), (590, 45)
-WHITE, BLUE = (25, 25), (75, 25)
+WHITE, BLUE = swatch("White"), swatch("Blue")
 LIST_LINE = r"Parte: \w+ Cor: \w+\n"
+OPENED = f"Clicou no Jogar(?:{LIST_LINE}){{15}}Clicou no Button teste"
 LOST_LINE = "painting-game: lost the connection to the X server\n"
 
 
-def tool_environment(display=None):
-    """The environment of the X tools: the test's, on the given server."""
-    env = dict(os.environ)
-    if display:
-        env["DISPLAY"] = display
-    return env
-
-
-def environment(display=None):
-    """The game's environment: in the sanitizer build, its GL driver stays loaded until exit."""
-    env = tool_environment(display)
-    if GAME_PRELOAD:
-        env["LD_PRELOAD"] = GAME_PRELOAD
-    return env
-
-
-def click(point, display=None):
-    """A motion onto the point, then a press: a press counts only after a motion, and the
-    pointer may rest on the point already."""
-    x, y = point
-    subprocess.run(["xdotool", "mousemove", str(x + 1), str(y), "mousemove", str(x), str(y),
-                    "click", "1"],
-                   env=tool_environment(display), capture_output=True, check=display is None)
-
-
-def wait_for(condition, what, timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if condition():
-            return
-        time.sleep(0.05)
-    raise AssertionError("timed out waiting for " + what)
-
-
-class Run:
-    """One run of the game in a working directory of the test's choosing, its output gathered
-    as it comes unless the test reads it itself."""
-
-    def __init__(self, cwd, executable=GAME, display=None, gather_output=True):
-        self.display = display
-        self.process = subprocess.Popen([executable], cwd=cwd, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, env=environment(display))
-        self.streams = {"out": b"", "err": b""}
-        self.lock = threading.Lock()
-        gathered = [(self.process.stderr, "err")]
-        if gather_output:
-            gathered.append((self.process.stdout, "out"))
-        self.readers = [threading.Thread(target=self.gather, args=g, daemon=True)
-                        for g in gathered]
-        for reader in self.readers:
-            reader.start()
-
-    def gather(self, stream, name):
-        while chunk := os.read(stream.fileno(), 65536):
-            with self.lock:
-                self.streams[name] += chunk
-
-    def output(self):
-        with self.lock:
-            return self.streams["out"].decode()
-
-    def errors(self):
-        with self.lock:
-            return self.streams["err"].decode()
-
-    def windows(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                str(self.process.pid)], capture_output=True, text=True,
-                               env=tool_environment(self.display))
-        return found.stdout.split()
-
-    def wait_window(self, timeout=20):
-        def shown():
-            self.alive(" before its window appeared")
-            return self.windows()
-        wait_for(shown, "the game's window", timeout)
-        return self.windows()[0]
-
-    def alive(self, when=""):
-        status = self.process.poll()
-        if status is not None:
-            raise AssertionError(f"the game ended{when} with status {status}: "
-                                 + self.errors())
-
-    def wait_output(self, pattern, timeout=20):
-        """Waits until the whole output so far matches the pattern."""
-        def matches():
-            self.alive()
-            return re.fullmatch(pattern, self.output())
-        try:
-            wait_for(matches, pattern, timeout)
-        except AssertionError as failure:
-            raise AssertionError(f"{failure}; the game wrote {self.output()!r}") from None
-
-    def wait_exit(self, timeout=10):
-        status = self.process.wait(timeout=timeout)
-        for reader in self.readers:
-            reader.join(timeout=5)
-        return status
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.wait_exit()
-        for stream in (self.process.stdout, self.process.stderr):
-            if not stream.closed:
-                stream.close()
+def open_paint_screen(game):
+    """From the start menu to the paint screen, once it has printed the correct lists."""
+    game.press_at(*PLAY)
+    game.wait_match("Clicou no Jogar")
+    game.press_at(*CONTINUE)
+    game.wait_match(OPENED)
 
 
 class Conditions(unittest.TestCase):
     def start(self, cwd, **options):
-        run = Run(cwd, **options)
-        self.addCleanup(run.stop)
-        return run
+        game = Game(cwd=cwd, **options)
+        self.addCleanup(game.kill)
+        return game
 
     def directory(self):
         path = tempfile.mkdtemp(prefix="conditions-")
@@ -157,95 +50,89 @@ class Conditions(unittest.TestCase):
 
     def start_menu(self, cwd, **options):
         """The game started, once its menu is drawn: from then on it takes the mouse."""
-        run = self.start(cwd, **options)
-        window = run.wait_window()
-        button = Picture(os.path.join(GAME_DIR, "images", "Iniciar.jpg")).at(50, 30)
-        x, y = PLAY
-        wait_for(lambda: run.alive() or max(abs(a - b) for a, b in
-                                            zip(Screenshot().at(x, y), button)) < 40,
-                 "the play button to be drawn")
-        return run, window
+        game = self.start(cwd, **options)
+        game.wait_mapped()
+        place = BUTTON_PLACES["play"]
+        button = Picture(os.path.join(GAME_DIR, "images", "Iniciar.jpg")).at(PLAY[0] - place[0],
+                                                                            PLAY[1] - place[1])
+        game.wait_until(lambda: max(abs(a - b) for a, b in zip(Screenshot().at(*PLAY), button))
+                        < 40, "the play button to be drawn", pause=0.05)
+        return game
 
-    def assert_reports_missing(self, run, image):
-        self.assertIn(f"painting-game: could not load image {image}\n", run.errors())
+    def assert_reports_missing(self, game, image):
+        self.assertIn(f"painting-game: could not load image {image}\n", game.errors())
 
     def test_a_button_without_its_image_takes_no_press(self):
-        run, window = self.start_menu(self.game_files_without("images/Sair.jpg"))
+        game = self.start_menu(self.game_files_without("images/Sair.jpg"))
         # The quit button's place, then the play button: only the second press counts.
-        click(QUIT)
-        click(PLAY)
-        run.wait_output("Clicou no Jogar")
-        self.assert_reports_missing(run, "images/Sair.jpg")
-        subprocess.run([WM_CLOSE, window], check=True)
-        self.assertEqual(run.wait_exit(), 0)
+        game.press_at(*QUIT)
+        game.press_at(*PLAY)
+        game.wait_match("Clicou no Jogar")
+        self.assert_reports_missing(game, "images/Sair.jpg")
+        game.close_window()
+        self.assertEqual(game.wait_exit(), 0)
 
     def test_the_paint_screen_without_the_finish_image_takes_swatch_presses(self):
-        run, _ = self.start_menu(self.game_files_without("images/Feito.jpg"))
-        click(PLAY)
-        run.wait_output("Clicou no Jogar")
-        click(CONTINUE)
-        opened = f"Clicou no Jogar(?:{LIST_LINE}){{15}}Clicou no Button teste"
-        run.wait_output(opened)
-        click(FINISH)
-        click(WHITE)
-        run.wait_output(opened + "White\n")
-        click(BLUE)
-        run.wait_output(opened + "White\nBlue\n")
-        self.assert_reports_missing(run, "images/Feito.jpg")
+        game = self.start_menu(self.game_files_without("images/Feito.jpg"))
+        open_paint_screen(game)
+        game.press_at(*FINISH)
+        game.press_at(*WHITE)
+        game.wait_match(OPENED + "White\n")
+        game.press_at(*BLUE)
+        game.wait_match(OPENED + "White\nBlue\n")
+        self.assert_reports_missing(game, "images/Feito.jpg")
 
     def test_started_from_another_directory_it_finds_its_files_beside_itself(self):
-        run, _ = self.start_menu(self.directory())
-        click(PLAY)
-        run.wait_output("Clicou no Jogar")
-        self.assertNotIn("could not load", run.errors())
+        game = self.start_menu(self.directory())
+        game.press_at(*PLAY)
+        game.wait_match("Clicou no Jogar")
+        self.assertNotIn("could not load", game.errors())
 
     def test_without_its_files_anywhere_it_names_them_and_exits_1_without_a_window(self):
         alone = self.directory()
         executable = os.path.join(alone, "painting-game")
         shutil.copy(GAME, executable)
         here = self.directory()
-        run = self.start(here, executable=executable)
+        game = self.start(here, executable=executable)
         seen = []
-        wait_for(lambda: seen.extend(run.windows()) or run.process.poll() is not None,
-                 "the game to end")
-        self.assertEqual(run.wait_exit(), 1)
+        wait_for(lambda: seen.extend(game.windows()) or game.process.poll() is not None,
+                 "the game to end", pause=0.05)
+        self.assertEqual(game.wait_exit(), 1)
         self.assertEqual(seen, [])
-        self.assertEqual(run.errors(),
+        self.assertEqual(game.errors(),
                          f"painting-game: could not find images/MenuBack.jpg in {here}/\n"
                          f"painting-game: could not find images/MenuBack.jpg in {alone}/\n")
-        self.assertEqual(run.output(), "")
+        self.assertEqual(game.output(), "")
 
     def test_every_text_is_on_standard_output_as_soon_as_it_is_written(self):
-        run, _ = self.start_menu(GAME_DIR)
-        click(PLAY)
-        run.wait_output("Clicou no Jogar")
-        click(CONTINUE)
-        opened = f"Clicou no Jogar(?:{LIST_LINE}){{15}}Clicou no Button teste"
-        run.wait_output(opened)
-        click(FINISH)
-        finished = opened + f"(?:{LIST_LINE}){{15}}0\n0\n0\n0"
-        run.wait_output(finished)
-        click(QUIT)
-        self.assertEqual(run.wait_exit(), 0)
-        self.assertRegex(run.output(), "^" + finished + "$")
+        game = self.start_menu(GAME_DIR)
+        open_paint_screen(game)
+        game.press_at(*FINISH)
+        finished = OPENED + f"(?:{LIST_LINE}){{15}}0\n0\n0\n0"
+        game.wait_match(finished)
+        game.press_at(*QUIT)
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertRegex(game.output(), "^" + finished + "$")
 
     def test_a_reader_that_leaves_does_not_end_the_game(self):
         # As ./painting-game | head -c 1: one byte read, then the pipe closed.
-        run, _ = self.start_menu(GAME_DIR, gather_output=False)
-        click(PLAY)
-        ready, _, _ = select.select([run.process.stdout], [], [], 20)
+        game = self.start_menu(GAME_DIR, gather_output=False)
+        game.press_at(*PLAY)
+        ready, _, _ = select.select([game.process.stdout], [], [], 20)
         self.assertTrue(ready, "nothing on standard output after the play button")
-        self.assertEqual(os.read(run.process.stdout.fileno(), 1), b"C")
-        run.process.stdout.close()
-        # Every screen from here on writes to the closed pipe; each is drawn all the same.
-        for press, watched in ((CONTINUE, (640, 45)), (WHITE, None), (FINISH, (690, 45))):
+        self.assertEqual(os.read(game.process.stdout.fileno(), 1), b"C")
+        game.process.stdout.close()
+        # Every screen from here on writes to the closed pipe; each is drawn all the same: the
+        # paint screen's finish button, then the end screen's quit button beside its place.
+        finish_button = (FINISH[0] + 50, FINISH[1])
+        for press, watched in ((CONTINUE, finish_button), (WHITE, None), (FINISH, QUIT)):
             before = Screenshot().at(*watched) if watched else None
-            click(press)
+            game.press_at(*press)
             if watched:
-                wait_for(lambda: run.alive() or Screenshot().at(*watched) != before,
-                         f"the screen to change at {watched}")
-        click(QUIT)
-        self.assertEqual(run.wait_exit(), 0, run.errors())
+                game.wait_until(lambda: Screenshot().at(*watched) != before,
+                                f"the screen to change at {watched}", pause=0.05)
+        game.press_at(*QUIT)
+        self.assertEqual(game.wait_exit(), 0, game.errors())
 
 
 class XServer:
@@ -269,9 +156,8 @@ class XServer:
         self.killed_at = None
         self.gone = threading.Event()
         # Accepting connections is not yet serving them: wait until a client gets an answer.
-        wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
-                                        env=tool_environment(self.display)).returncode == 0,
-                 "Xvfb to answer")
+        wait_for(lambda: xdotool("getdisplaygeometry", display=self.display, check=False),
+                 "Xvfb to answer", pause=0.05)
 
     def kill(self):
         self.killed_at = time.time()
@@ -284,19 +170,19 @@ class XServer:
 PLAY_PATH = [PLAY, CONTINUE, WHITE, (300, 500), BLUE, (700, 450), FINISH, (400, 300)]
 
 
-def play_until_lost(server, run, moment):
+def play_until_lost(server, game, moment):
     """Plays while the server is killed after the given seconds; the game's exit status, or
     None when it still runs 5 s after the kill."""
     killer = threading.Timer(moment, server.kill)
     killer.start()
     step = 0
     # A player's pace, a press every tenth of a second, until the server is gone.
-    while run.process.poll() is None and not server.gone.wait(0.1):
-        click(PLAY_PATH[step % len(PLAY_PATH)], server.display)
+    while game.process.poll() is None and not server.gone.wait(0.1):
+        game.press_at(*PLAY_PATH[step % len(PLAY_PATH)], check=False)
         step += 1
     killer.join()
     try:
-        return run.process.wait(timeout=max(0, server.killed_at + 5 - time.time()))
+        return game.process.wait(timeout=max(0, server.killed_at + 5 - time.time()))
     except subprocess.TimeoutExpired:
         return None
 
@@ -306,21 +192,21 @@ def lose_the_server(seed):
     anything."""
     moment = random.Random(seed).uniform(0, 1.5)
     server = XServer()
-    run = Run(GAME_DIR, display=server.display)
+    game = Game(display=server.display)
     try:
-        run.wait_window()
-        status = play_until_lost(server, run, moment)
+        game.wait_mapped()
+        status = play_until_lost(server, game, moment)
         if status is None:
             return f"seed {seed}: still running 5 s after the kill at {moment:.2f} s"
-        run.wait_exit()
-        if status != 1 or run.errors() != LOST_LINE:
+        game.wait_exit()
+        if status != 1 or game.errors() != LOST_LINE:
             return (f"seed {seed}: killed at {moment:.2f} s, status {status}, "
-                    f"standard error {run.errors()!r}")
+                    f"standard error {game.errors()!r}")
         return None
     finally:
         if server.killed_at is None:
             server.kill()
-        run.stop()
+        game.kill()
 
 
 class LostServer(unittest.TestCase):

@@ -8,13 +8,16 @@ import time
 import unittest
 
 import cars
+import layout
 from game import GAME_DIR, Game, Picture, Screenshot, run, xdotool
+from layout import BOARD, CONTINUE, FINISH, PAINT_CARS, PLAY, QUIT, RESULT_TEXT
 
-PLAY, QUIT, CONTINUE, FINISH = (450, 45), (650, 45), (850, 45), (540, 45)
 # Where the continue button will stand: the menu shows no button there.
 MEMORISE_WATCH = (CONTINUE[0] + 60, CONTINUE[1])
 LATENCY = 0.05  # seconds from deciding a click to the game handling its motion
-BOARD, LABEL = (110, 250), (200, 310)
+# How every paint-screen layer drifts, in pixels per second: left and down alike.
+DRIFT = (-20, 20)
+SPEED = DRIFT[1]
 SENTENCE = "Parabens! Voce fez {} pontos!"
 LINE = re.compile(r"Parte: (\w+) Cor: (\w+)\n")
 
@@ -44,6 +47,7 @@ class GameTest(unittest.TestCase):
         cls.colours = cars.palette()
         cls.layers = cars.Layers(images)
         cls.table = cars.polygons()
+        assert layout.DRIFT == DRIFT, f"the game drifts its cars by {layout.DRIFT}, not {DRIFT}"
 
     def setUp(self):
         # The pointer rests on the play button before the game starts.
@@ -85,7 +89,7 @@ class GameTest(unittest.TestCase):
             shot = Screenshot()
             seen = [{part: cars.nearest(shot.at(cx + self.points[(part,)][0],
                                                 cy + self.points[(part,)][1]), self.colours)
-                     for part in cars.PARTS} for cx, cy in cars.MEMORISE_CARS]
+                     for part in cars.PARTS} for cx, cy in layout.MEMORISE_CARS]
             if seen == last:
                 return seen
             self.assertLess(time.time(), deadline, "the memorise screen did not settle")
@@ -118,17 +122,17 @@ class GameTest(unittest.TestCase):
         for within the drift's reach since the screen opened; None when it is not there.
         Every layer keeps its own time, which loses a little at each frame, so the reach
         allows for a slower drift."""
-        x0, y0 = cars.PAINT_CARS[car]
+        x0, y0 = PAINT_CARS[car]
         colour = self.lists[car].get(part)
-        near = range(int(16 * (shot.time - self.opened)) - 10,
-                     int(20 * (shot.time - self.continued)) + 11)
+        near = range(int(0.8 * SPEED * (shot.time - self.opened)) - 10,
+                     int(SPEED * (shot.time - self.continued)) + 11)
         (hits, inside), d = max((self.layers.matches(shot, part, colour, x0 - d, y0 + d), d)
                                 for d in near)
         return d if inside and hits >= 0.9 * inside else None
 
     def locate(self, car, part):
         """Where the car's layer stands in a new screenshot; and the screenshot."""
-        x0, y0 = cars.PAINT_CARS[car]
+        x0, y0 = PAINT_CARS[car]
         deadline = time.time() + 20
         while True:
             shot = Screenshot()
@@ -139,7 +143,7 @@ class GameTest(unittest.TestCase):
                 colour = self.lists[car].get(part)
                 anywhere = max((self.layers.matches(shot, part, colour, x0 - d, y0 + d)[0], d)
                                for d in range(0, 800))
-                self.fail(f"car {car + 1}'s {part} is not where a drift of (-20, 20) px/s puts "
+                self.fail(f"car {car + 1}'s {part} is not where a drift of {DRIFT} px/s puts "
                           f"it {shot.time - self.opened:.2f} s after the screen opened; along "
                           f"that line it matches best {anywhere[1]} px from its first place")
 
@@ -148,16 +152,17 @@ class GameTest(unittest.TestCase):
         the next motion."""
         (ox, oy), shot = self.locate(car, part)
         ahead = time.time() + LATENCY - shot.time
-        x = round(ox + local[0] + cars.DRIFT[0] * ahead)
-        y = round(oy + local[1] + cars.DRIFT[1] * ahead)
-        self.assertTrue(cars.CLEAR <= x < 1200 - cars.CLEAR and cars.CLEAR <= y < 700 - cars.CLEAR,
+        x = round(ox + local[0] + DRIFT[0] * ahead)
+        y = round(oy + local[1] + DRIFT[1] * ahead)
+        width, height = layout.WINDOW
+        clear = cars.CLEAR
+        self.assertTrue(clear <= x < width - clear and clear <= y < height - clear,
                         f"car {car + 1}'s point {local} has drifted out of the window: {(x, y)}")
         return x, y
 
     def select(self, colour):
         if colour != self.colour:
-            x, y = cars.SWATCHES[colour]
-            self.game.click(x + 25, y + 25)
+            self.game.click(*layout.swatch(colour))
             self.expect(colour + "\n")
             self.colour = colour
 
@@ -170,7 +175,7 @@ class GameTest(unittest.TestCase):
         self.game.click(*self.aim(car, parts[0], self.points[parts]))
         text = ""
         # Newer listeners first: the upper layer of the car takes the press first.
-        for part in sorted(parts, key=cars.STACK.index, reverse=True):
+        for part in sorted(parts, key=layout.STACK.index, reverse=True):
             self.lists[car][part] = self.colour
             text += listing(self.lists[car])
         self.expect(text, lambda out: f"pressing car {car + 1}'s {' and '.join(parts)} painted "
@@ -180,13 +185,13 @@ class GameTest(unittest.TestCase):
         """The part of the car whose place when the paint screen opened lies farthest from
         every car in a second's time, and that place."""
         soon = time.time() + 1
-        reach = [20 * (soon - self.opened), 20 * (soon - self.continued)]
+        reach = [SPEED * (soon - self.opened), SPEED * (soon - self.continued)]
 
         def room(part):
             lx, ly = self.points[(part,)]
-            sx, sy = cars.PAINT_CARS[car][0] + lx, cars.PAINT_CARS[car][1] + ly
+            sx, sy = PAINT_CARS[car][0] + lx, PAINT_CARS[car][1] + ly
             return min(-cars.margin((sx - x0 + d, sy - y0 - d), c) for d in reach
-                       for x0, y0 in cars.PAINT_CARS for _, c in self.table), part, (sx, sy)
+                       for x0, y0 in PAINT_CARS for _, c in self.table), part, (sx, sy)
 
         clear, part, place = max(map(room, cars.PARTS))
         self.assertGreater(clear, cars.CLEAR, "no part has left its first place far enough")
@@ -194,22 +199,35 @@ class GameTest(unittest.TestCase):
 
     # The layer order, the end screen.
 
+    def place_layers(self, car):
+        """Where each of the car's layers stands, from one screenshot that shows every layer
+        still in the window in the colour it has now; and that screenshot. A press prints its
+        lists before the frame that shows its new colour is drawn, so a screenshot taken in
+        between is passed over."""
+        x0, y0 = PAINT_CARS[car]
+        deadline = time.time() + 20
+        while True:
+            (tx, ty), shot = self.locate(car, "Toldo")
+            origins, missing = {"Toldo": (tx, ty)}, []
+            for part in cars.PARTS:
+                d = self.find(shot, car, part)
+                # A layer that has left the window shows nothing to be told apart.
+                origins[part] = (tx, ty) if d is None else (x0 - d, y0 + d)
+                if d is None and self.layers.matches(shot, part, self.lists[car][part],
+                                                     tx, ty)[1]:
+                    missing.append(part)
+            if not missing:
+                return origins, shot
+            self.assertLess(time.time(), deadline,
+                            f"car {car + 1}'s {', '.join(missing)} not where it should be in "
+                            f"its colour {shot.time - self.opened:.2f} s after the screen opened")
+
     def check_layer_order(self, cars_to_check):
         """On every car, wherever two layers overlap in different colours, the upper one
         shows; returns the pairs that could be told apart."""
         told = set()
         for car in cars_to_check:
-            x0, y0 = cars.PAINT_CARS[car]
-            (tx, ty), shot = self.locate(car, "Toldo")
-            origins = {"Toldo": (tx, ty)}
-            for part in cars.PARTS:
-                d = self.find(shot, car, part)
-                # A layer that has left the window shows nothing to be told apart.
-                origins[part] = (tx, ty) if d is None else (x0 - d, y0 + d)
-                if d is None:
-                    self.assertEqual(self.layers.matches(shot, part, self.lists[car][part],
-                                                         tx, ty)[1], 0,
-                                     f"car {car + 1}'s {part} is not where it should be")
+            origins, shot = self.place_layers(car)
             for pair, (wrong, changed) in self.layers.order_faults(
                     shot, origins, self.lists[car]).items():
                 if changed >= 20:
@@ -225,7 +243,7 @@ class GameTest(unittest.TestCase):
         here with the same font file."""
         board = Picture(os.path.join(GAME_DIR, "images", "quadro.png"))
         samples = [(x, y) for y in range(0, board.height, 7) for x in range(0, board.width, 13)
-                   if not (LABEL[1] - 20 < BOARD[1] + y < LABEL[1] + 70)]
+                   if not (RESULT_TEXT[1] - 20 < BOARD[1] + y < RESULT_TEXT[1] + 70)]
         deadline = time.time() + 20
         while True:
             shot = Screenshot()
@@ -240,7 +258,7 @@ class GameTest(unittest.TestCase):
         far = best_fit(drawn, wanted)
         # The same font engine draws both: a single glyph amiss leaves dozens of pixels.
         self.assertLess(far, 0.005 * len(wanted),
-                        f"what the end screen shows at {LABEL} differs from {sentence!r} in "
+                        f"what the end screen shows at {RESULT_TEXT} differs from {sentence!r} in "
                         f"its font at {far} of {len(wanted)} ink pixels")
 
     # The games.

@@ -3,18 +3,19 @@ survives it and still closes cleanly."""
 
 import random
 import re
-import time
 import unittest
 
+import layout
 from game import Game, xdotool
+from layout import CONTINUE, FINISH, PLAY
 
 # The screen buttons all stand in this band: play and quit on the start menu and the end
 # screen, finish on the paint screen, continue on the memorise screen. The storm keeps out of
 # it, so that the test always knows which screen is running; it changes screens itself.
-BUTTONS = (400, 15, 980, 79)
-PLAY, CONTINUE, FINISH = (450, 45), (850, 45), (540, 45)
+_LEFTS, _TOPS = zip(*layout.BUTTON_PLACES.values())
+BUTTONS = (min(_LEFTS), min(_TOPS), max(_LEFTS) + layout.BUTTON[0], max(_TOPS) + layout.BUTTON[1])
 # Menu or end screen: empty; memorise screen: the continue button, which the cars start below.
-MEMORISE_SHOWN = (910, 45)
+MEMORISE_SHOWN = (CONTINUE[0] + 60, CONTINUE[1])
 GAMES = 3
 # Deadlines for the sanitizer build on two busy cores, where one frame may take a while.
 START_TIMEOUT = 60
@@ -24,7 +25,7 @@ EXIT_TIMEOUT = 60
 
 def random_point(rng):
     while True:
-        x, y = rng.randrange(0, 1200), rng.randrange(0, 700)
+        x, y = rng.randrange(0, layout.WINDOW[0]), rng.randrange(0, layout.WINDOW[1])
         if not (BUTTONS[0] <= x <= BUTTONS[2] and BUTTONS[1] <= y <= BUTTONS[3]):
             return x, y
 
@@ -46,19 +47,6 @@ def scores(output):
 
 
 class StormTest(unittest.TestCase):
-    def wait_for(self, game, done, what):
-        """Waits until done(output) holds; X delivers the storm's events before the press
-        that led here, so they have all been handled by then."""
-        deadline = time.time() + SCREEN_TIMEOUT
-        while not done(game.output()):
-            self.assertIsNone(game.process.poll(),
-                              f"the game ended while the test waited for {what}: "
-                              + game.err.decode(errors="replace")[-2000:])
-            if time.time() > deadline:
-                self.fail(f"expected {what} within {SCREEN_TIMEOUT} s; the game wrote "
-                          f"{game.output()[-500:]!r}")
-            time.sleep(0.02)
-
     def test_random_input_over_all_screens(self):
         rng = random.Random(7)
         game = Game()
@@ -70,19 +58,21 @@ class StormTest(unittest.TestCase):
             storm(rng)
             lists = game.output().count("Parte: ")
             game.click(*CONTINUE)
-            self.wait_for(game, lambda out: out.count("Parte: ") == lists + 15,
-                          "the paint screen's 15 list lines")
+            # X delivers the storm's events before the press that led here, so they have all
+            # been handled once its answer is written.
+            game.wait_until(lambda: game.output().count("Parte: ") == lists + 15,
+                            "the paint screen's 15 list lines", SCREEN_TIMEOUT)
             storm(rng)
             game.click(*FINISH)
-            self.wait_for(game, lambda out: scores(out) == 3 * (played + 1),
-                          "the end screen's three score lines")
+            game.wait_until(lambda: scores(game.output()) == 3 * (played + 1),
+                            "the end screen's three score lines", SCREEN_TIMEOUT)
         storm(rng)
         game.close_window()
         self.assertEqual(game.wait_exit(timeout=EXIT_TIMEOUT), 0)
         # Every screen change was the test's own: the storm never reached a screen button.
         self.assertEqual(game.output().count("Clicou no Jogar"), GAMES)
         self.assertEqual(game.output().count("Clicou no Button teste"), GAMES)
-        err = game.err.decode()
+        err = game.errors()
         self.assertNotIn("Sanitizer", err)
         self.assertNotIn("runtime error", err)
 
