@@ -114,7 +114,7 @@ private:
 // Each test runs in a child process of its own on a freshly installed audio system: no voices
 // reserved, no default mixer. Stopping Allegro's OpenAL voice can miss the wakeup from its mixing
 // thread and then waits forever, and uninstalling audio stops it; so the child never uninstalls
-// audio but ends as soon as its test is done, passing or failing.
+// audio and leaves by std::_Exit, which runs no exit handler, Allegro's included.
 class SoundTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
