@@ -84,6 +84,16 @@ public:
         return peak;
     }
 
+    // Whether the mixer puts out a value above `level` within 10 s of `play` starting sounds.
+    // A stream reads its first fragments only once it plays, on a thread of its own, which a
+    // busy machine may hold back for longer than any fixed span.
+    template <typename Play> bool reaches(float level, Play play) {
+        reset();
+        play();
+        std::unique_lock<std::mutex> lock(guard);
+        return mixing.wait_for(lock, std::chrono::seconds(10), [&] { return peak > level; });
+    }
+
 private:
     static void listen(void* buffer, unsigned int frames, void* self) {
         auto* tap = static_cast<MixerPeak*>(self);
@@ -232,7 +242,8 @@ TEST_F(SoundTest, StreamPlaysOnTheDefaultMixer) {
         MixerPeak mixer(al_get_default_mixer());
         Stream stream(tonePath);
         EXPECT_EQ(mixer.during([] {}), 0.0f) << "silent until played";
-        EXPECT_GT(mixer.during([&] { stream.play_stream(); }), 0.1f);
+        EXPECT_TRUE(mixer.reaches(0.1f, [&] { stream.play_stream(); }))
+            << "the tone reaches the mixer once played";
     });
 }
 
