@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +84,16 @@ public:
         return peak;
     }
 
+    // Whether the mixer puts out a value above `level` within 10 s of `play` starting sounds.
+    // A stream reads its first fragments only once it plays, on a thread of its own, which a
+    // busy machine may hold back for longer than any fixed span.
+    template <typename Play> bool reaches(float level, Play play) {
+        reset();
+        play();
+        std::unique_lock<std::mutex> lock(guard);
+        return mixing.wait_for(lock, std::chrono::seconds(10), [&] { return peak > level; });
+    }
+
 private:
     static void listen(void* buffer, unsigned int frames, void* self) {
         auto* tap = static_cast<MixerPeak*>(self);
@@ -110,7 +121,10 @@ private:
     unsigned int mixed{0};          // frames put out since the last reset
 };
 
-// Each test runs on a freshly installed audio system: no voices reserved, no default mixer.
+// Each test runs in a child process of its own on a freshly installed audio system: no voices
+// reserved, no default mixer. Stopping Allegro's OpenAL voice can miss the wakeup from its mixing
+// thread and then waits forever, and uninstalling audio stops it; so the child never uninstalls
+// audio and leaves by std::_Exit, which runs no exit handler, Allegro's included.
 class SoundTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -124,16 +138,32 @@ protected:
 
     static void TearDownTestSuite() { std::filesystem::remove(tonePath); }
 
-    void SetUp() override {
+    // Runs `test` with audio installed and the tone loaded, in a child process.
+    template <typename Test> void withAudio(Test test) {
+        EXPECT_EXIT(runInChild(test), testing::ExitedWithCode(0), "");
+    }
+
+    // The child's own test report is silenced, so it writes each failure on standard error,
+    // which the parent shows, and exits with status 1 after any.
+    template <typename Test> [[noreturn]] void runInChild(Test test) {
+        testing::TestPartResultArray results;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+            installAudio();
+            if (results.size() == 0)
+                test();
+        }
+        for (int i = 0; i < results.size(); ++i)
+            std::cerr << results.GetTestPartResult(i) << '\n';
+        std::_Exit(results.size() == 0 ? 0 : 1);
+    }
+
+    void installAudio() {
         ASSERT_TRUE(al_install_audio());
         ASSERT_TRUE(al_init_acodec_addon());
         tone = al_load_sample(tonePath.c_str());
         ASSERT_NE(tone, nullptr);
-    }
-
-    void TearDown() override {
-        al_destroy_sample(tone);
-        al_uninstall_audio();
     }
 
     // How many sounds could start now: plays the tone until a request finds no free voice.
@@ -151,67 +181,80 @@ protected:
 };
 
 TEST_F(SoundTest, EachConstructionReservesAVoicePerLiveSample) {
-    auto first = std::make_unique<Sample>(tonePath);
-    EXPECT_EQ(freeVoices(), 1);
-    auto second = std::make_unique<Sample>(tonePath);
-    EXPECT_EQ(freeVoices(), 2);
-    first.reset();
-    EXPECT_EQ(freeVoices(), 2) << "destruction leaves the reservation as it was";
-    auto third = std::make_unique<Sample>(tonePath);
-    EXPECT_EQ(freeVoices(), 2) << "two live samples after the destruction";
-    second.reset();
-    third.reset();
-    Sample last(tonePath);
-    EXPECT_EQ(freeVoices(), 1) << "the reservation shrinks to the one live sample";
+    withAudio([&] {
+        auto first = std::make_unique<Sample>(tonePath);
+        EXPECT_EQ(freeVoices(), 1);
+        auto second = std::make_unique<Sample>(tonePath);
+        EXPECT_EQ(freeVoices(), 2);
+        first.reset();
+        EXPECT_EQ(freeVoices(), 2) << "destruction leaves the reservation as it was";
+        auto third = std::make_unique<Sample>(tonePath);
+        EXPECT_EQ(freeVoices(), 2) << "two live samples after the destruction";
+        second.reset();
+        third.reset();
+        Sample last(tonePath);
+        EXPECT_EQ(freeVoices(), 1) << "the reservation shrinks to the one live sample";
+    });
 }
 
 TEST_F(SoundTest, PlaysTakeVoicesAtTheirGain) {
-    Sample sound(tonePath);
-    sound.play_sample();
-    EXPECT_EQ(freeVoices(), 0) << "the only reserved voice is busy";
+    withAudio([&] {
+        Sample sound(tonePath);
+        sound.play_sample();
+        EXPECT_EQ(freeVoices(), 0) << "the only reserved voice is busy";
 
-    MixerPeak mixer(al_get_default_mixer());
-    const float unit = mixer.during(
-        [&] { al_play_sample(tone, 1.0f, 0.0f, 1.0f, ALLEGRO_PLAYMODE_ONCE, nullptr); });
-    ASSERT_GT(unit, 0.1f);
-    EXPECT_NEAR(mixer.during([&] { sound.play_sample(); }), unit, 0.01f);
-    EXPECT_NEAR(mixer.during([&] { sound.play_sample(3); }), unit, 0.01f) << "the gain is ignored";
-    EXPECT_NEAR(mixer.during([&] { sound.play_sample(2, 1); }), 2 * unit, 0.02f);
+        MixerPeak mixer(al_get_default_mixer());
+        const float unit = mixer.during(
+            [&] { al_play_sample(tone, 1.0f, 0.0f, 1.0f, ALLEGRO_PLAYMODE_ONCE, nullptr); });
+        ASSERT_GT(unit, 0.1f);
+        EXPECT_NEAR(mixer.during([&] { sound.play_sample(); }), unit, 0.01f);
+        EXPECT_NEAR(mixer.during([&] { sound.play_sample(3); }), unit, 0.01f)
+            << "the gain is ignored";
+        EXPECT_NEAR(mixer.during([&] { sound.play_sample(2, 1); }), 2 * unit, 0.02f);
+    });
 }
 
 TEST_F(SoundTest, FailedLoadsAreHarmless) {
-    const std::string missing =
-        (std::filesystem::temp_directory_path() / "no-such-sound.wav").string();
-    {
-        CaptureStream err(std::cerr);
-        Sample sound(missing);
-        Stream stream(missing);
-        sound.play_sample();
-        sound.play_sample(3);
-        sound.play_sample(2, 1);
-        stream.play_stream();
-        EXPECT_EQ(freeVoices(), 1) << "the voice is reserved and stays free";
-        EXPECT_EQ(err.str(), "painting-game: could not load sound " + missing + "\n" +
-                                 "painting-game: could not open sound stream " + missing + "\n");
-    }
-    Sample next(tonePath);
-    EXPECT_EQ(freeVoices(), 1) << "the failed sample no longer counts";
+    withAudio([&] {
+        const std::string missing =
+            (std::filesystem::temp_directory_path() / "no-such-sound.wav").string();
+        {
+            CaptureStream err(std::cerr);
+            Sample sound(missing);
+            Stream stream(missing);
+            sound.play_sample();
+            sound.play_sample(3);
+            sound.play_sample(2, 1);
+            stream.play_stream();
+            EXPECT_EQ(freeVoices(), 1) << "the voice is reserved and stays free";
+            EXPECT_EQ(err.str(), "painting-game: could not load sound " + missing + "\n" +
+                                     "painting-game: could not open sound stream " + missing +
+                                     "\n");
+        }
+        Sample next(tonePath);
+        EXPECT_EQ(freeVoices(), 1) << "the failed sample no longer counts";
+    });
 }
 
 TEST_F(SoundTest, StreamPlaysOnTheDefaultMixer) {
-    Sample sound(tonePath);
-    MixerPeak mixer(al_get_default_mixer());
-    Stream stream(tonePath);
-    EXPECT_EQ(mixer.during([] {}), 0.0f) << "silent until played";
-    EXPECT_GT(mixer.during([&] { stream.play_stream(); }), 0.1f);
+    withAudio([&] {
+        Sample sound(tonePath);
+        MixerPeak mixer(al_get_default_mixer());
+        Stream stream(tonePath);
+        EXPECT_EQ(mixer.during([] {}), 0.0f) << "silent until played";
+        EXPECT_TRUE(mixer.reaches(0.1f, [&] { stream.play_stream(); }))
+            << "the tone reaches the mixer once played";
+    });
 }
 
 TEST_F(SoundTest, StreamWithoutDefaultMixerStaysSilent) {
-    ASSERT_EQ(al_get_default_mixer(), nullptr);
-    Stream stream(tonePath);
-    CaptureStream err(std::cerr);
-    stream.play_stream();
-    EXPECT_EQ(err.str(), "painting-game: no default mixer to play a sound stream on\n");
+    withAudio([&] {
+        ASSERT_EQ(al_get_default_mixer(), nullptr);
+        Stream stream(tonePath);
+        CaptureStream err(std::cerr);
+        stream.play_stream();
+        EXPECT_EQ(err.str(), "painting-game: no default mixer to play a sound stream on\n");
+    });
 }
 
 } // namespace
