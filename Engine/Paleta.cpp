@@ -4,14 +4,13 @@
 
 #include "ColorManager.h"
 #include "ScreenLayout.h"
-#include "Sprite.h"
 
 Paleta::Paleta(Scene* scene, float x, float y, std::string cor) : Object(scene) {
     setPosition(x, y);
     setSprite(("images/Paleta/" + cor + ".png").c_str());
     setTargetColliderList(lista);
-    // A swatch that shows no colour selects none: its hit area stays empty.
-    if (static_cast<const Sprite*>(drawable)->getAllegroBitmap()) {
+    // A swatch whose picture failed to load measures 0 by 0: it shows no colour and selects none.
+    if (getWidth() > 0) {
         addRectangle(polyTeste, swatchSize, swatchSize);
         lista.addColliderBody(&polyTeste);
     }
