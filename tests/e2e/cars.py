@@ -5,7 +5,7 @@ and can be clicked."""
 import os
 
 import layout
-from game import run
+from game import read_pam, run
 from headers import constants
 
 PARTS = ["Lataria", "Parachoque", "Pneu", "Banco", "Frente"]
@@ -77,11 +77,9 @@ class Image:
     """An RGBA image file."""
 
     def __init__(self, path):
-        raw = run(["convert", path, "pam:-"])
-        head, self.pixels = raw.split(b"ENDHDR\n", 1)
-        fields = dict(line.split(b" ", 1) for line in head.split(b"\n")[1:] if b" " in line)
-        self.width, self.height = int(fields[b"WIDTH"]), int(fields[b"HEIGHT"])
-        assert int(fields[b"DEPTH"]) == 4, f"{path} has no alpha channel"
+        raw = run(["convert", path, "-depth", "8", "pam:-"])
+        self.width, self.height, depth, self.pixels = read_pam(raw, path)
+        assert depth == 4, f"{path} has no alpha channel"
 
     def at(self, x, y):
         offset = 4 * (y * self.width + x)

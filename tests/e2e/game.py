@@ -64,12 +64,26 @@ def wait_for(condition, what, timeout=20, seen=lambda: "", pause=0.02):
         time.sleep(pause)
 
 
+# What ImageMagick is asked for to read an image as RGB bytes.
+AS_RGB = ["-alpha", "off", "-type", "TrueColor", "-depth", "8", "pam:-"]
+
+
+def read_pam(raw, what):
+    """The width, height, channels per pixel and pixel bytes of a PAM image of bytes."""
+    head, pixels = raw.split(b"ENDHDR\n", 1)
+    fields = dict(line.split(b" ", 1) for line in head.split(b"\n")[1:] if b" " in line)
+    assert fields[b"MAXVAL"] == b"255", f"{what} is not an image of bytes"
+    return int(fields[b"WIDTH"]), int(fields[b"HEIGHT"]), int(fields[b"DEPTH"]), pixels
+
+
 class Picture:
-    """An image as RGB pixels: a screenshot of the whole screen, a file, or PPM data."""
+    """An image as RGB pixels: a screenshot of the whole screen, a file, or the PAM output of
+    an ImageMagick command that ends in AS_RGB."""
 
     def __init__(self, path=None, data=None):
+        self.time = None
         if data is not None:
-            self.time, raw = None, data
+            raw = data
         elif path is None:
             before = time.time()
             screen = run(["xwd", "-root", "-silent"])
@@ -77,26 +91,11 @@ class Picture:
             self.time = (before + time.time()) / 2
             if self._read_xwd(screen):
                 return
-            raw = run(["convert", "xwd:-", "-depth", "8", "ppm:-"], stdin=screen)
+            raw = run(["convert", "xwd:-", *AS_RGB], stdin=screen)
         else:
-            self.time = None
-            raw = run(["convert", path, "-depth", "8", "ppm:-"])
-        # A binary PPM header: magic, width, height, maximum, each possibly after comments.
-        fields, at = [], 0
-        while len(fields) < 4:
-            while raw[at:at + 1].isspace():
-                at += 1
-            if raw[at:at + 1] == b"#":
-                at = raw.index(b"\n", at)
-                continue
-            end = at
-            while not raw[end:end + 1].isspace():
-                end += 1
-            fields.append(raw[at:end])
-            at = end
-        assert fields[0] == b"P6" and fields[3] == b"255", "expected a binary PPM of bytes"
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = raw[at + 1:]
+            raw = run(["convert", path, *AS_RGB])
+        self.width, self.height, depth, self.pixels = read_pam(raw, path or "the screen")
+        assert depth == 3, f"{path or 'the screen'} did not come as RGB"
 
     def _read_xwd(self, screen):
         """Takes the pixels of a screen dump straight when they are 32-bit true colour,
@@ -172,11 +171,15 @@ class Game:
         self.out = b""
         self.err = b""
         self._lock = threading.Lock()
+        # Told whenever output arrives or a stream ends, so that waits for output need no poll.
+        self._arrived = threading.Condition(self._lock)
+        self._open = 0  # streams still being gathered
         gathered = [(self.process.stderr, "err")]
         if gather_output:
             gathered.append((self.process.stdout, "out"))
         self._readers = [threading.Thread(target=self._gather, args=g, daemon=True)
                          for g in gathered]
+        self._open = len(self._readers)
         for reader in self._readers:
             reader.start()
         self.window = None
@@ -185,10 +188,34 @@ class Game:
     def _gather(self, stream, name):
         while True:
             chunk = os.read(stream.fileno(), 65536)
+            with self._arrived:
+                if chunk:
+                    setattr(self, name, getattr(self, name) + chunk)
+                else:
+                    self._open -= 1
+                self._arrived.notify_all()
             if not chunk:
                 return
-            with self._lock:
-                setattr(self, name, getattr(self, name) + chunk)
+
+    def settle(self, condition, timeout=20):
+        """What the game has written once condition(output) holds, or once timeout seconds
+        have passed or the game has closed its output; woken by each piece of output."""
+        deadline = time.time() + timeout
+        with self._arrived:
+            while not condition(self.out.decode()) and self._open:
+                left = deadline - time.time()
+                if left <= 0:
+                    break
+                self._arrived.wait(left)
+            return self.out.decode()
+
+    def wait_written(self, condition, what, timeout=20):
+        """Waits until condition(output) holds; fails past the deadline or once the game has
+        closed its output."""
+        out = self.settle(condition, timeout)
+        if not condition(out):
+            raise AssertionError(f"expected {what} within {timeout} s; the game wrote "
+                                 f"{out[-500:]!r}")
 
     def output(self):
         with self._lock:
@@ -244,24 +271,13 @@ class Game:
     def wait_output(self, text, since=0, timeout=20):
         """Waits until text stands in what the game wrote after the first since characters;
         returns the offset just past it."""
-        deadline = time.time() + timeout
-        while True:
-            ended = self.process.poll() is not None
-            if ended:
-                # What the game wrote just before it ended may still be on its way.
-                for reader in self._readers:
-                    reader.join(timeout=5)
-            found = self.output().find(text, since)
-            if found >= 0:
-                return found + len(text)
-            if ended or time.time() > deadline:
-                raise AssertionError(f"expected {text!r} on standard output after offset "
-                                     f"{since}, got {self.output()[since:]!r}")
-            time.sleep(0.02)
+        self.wait_written(lambda out: out.find(text, since) >= 0,
+                          f"{text!r} on standard output after offset {since}", timeout)
+        return self.output().find(text, since) + len(text)
 
     def wait_match(self, pattern, timeout=20):
         """Waits until the whole output so far matches the pattern."""
-        self.wait_until(lambda: re.fullmatch(pattern, self.output()), pattern, timeout)
+        self.wait_written(lambda out: re.fullmatch(pattern, out), pattern, timeout)
 
     def click_and_wait(self, point, watched, timeout=20):
         """Clicks, then waits until the pixel at watched changes: the next screen is drawn."""

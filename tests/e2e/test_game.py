@@ -9,7 +9,7 @@ import unittest
 
 import cars
 import layout
-from game import GAME_DIR, Game, Picture, Screenshot, run, xdotool
+from game import AS_RGB, GAME_DIR, Game, Picture, Screenshot, run, xdotool
 from layout import BOARD, CONTINUE, FINISH, PAINT_CARS, PLAY, QUIT, RESULT_TEXT
 
 # Where the continue button will stand: the menu shows no button there.
@@ -66,16 +66,13 @@ class GameTest(unittest.TestCase):
         once if it writes anything else."""
         start, self.expected = len(self.expected), self.expected + self.unflushed + text
         self.unflushed = ""
-        deadline = time.time() + 20
-        while True:
-            out = self.game.output()
+        wanted = self.expected[start:]
+
+        def settled(out):
             seen = out[start:len(self.expected)]
-            if not self.expected[start:].startswith(seen) or len(seen) == len(self.expected) - start:
-                break
-            if time.time() > deadline or self.game.process.poll() is not None:
-                break
-            time.sleep(0.02)
-        if seen != self.expected[start:]:
+            return not wanted.startswith(seen) or len(seen) == len(wanted)
+        out = self.game.settle(settled)
+        if out[start:len(self.expected)] != wanted:
             why = explain(out[start:]) if explain else ""
             self.fail(f"{why}expected the game to write {self.expected[start:]!r} after "
                       f"{self.expected[max(0, start - 40):start]!r}, it wrote {out[start:]!r}")
@@ -338,7 +335,7 @@ def rendered(sentence):
     """The ink of the sentence as the end screen's font draws it at the label's height."""
     font = os.path.join(GAME_DIR, "fonts", "quillmarksUI.ttf")
     picture = Picture(data=run(["convert", "-background", "white", "-fill", "black", "-font",
-                                font, "-pointsize", "40", "label:" + sentence, "-depth", "8", "ppm:-"]))
+                                font, "-pointsize", "40", "label:" + sentence, *AS_RGB]))
     return ink(picture.at, 0, 0, picture.width, picture.height)
 
 

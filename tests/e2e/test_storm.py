@@ -60,12 +60,12 @@ class StormTest(unittest.TestCase):
             game.click(*CONTINUE)
             # X delivers the storm's events before the press that led here, so they have all
             # been handled once its answer is written.
-            game.wait_until(lambda: game.output().count("Parte: ") == lists + 15,
-                            "the paint screen's 15 list lines", SCREEN_TIMEOUT)
+            game.wait_written(lambda out: out.count("Parte: ") == lists + 15,
+                              "the paint screen's 15 list lines", SCREEN_TIMEOUT)
             storm(rng)
             game.click(*FINISH)
-            game.wait_until(lambda: scores(game.output()) == 3 * (played + 1),
-                            "the end screen's three score lines", SCREEN_TIMEOUT)
+            game.wait_written(lambda out: scores(out) == 3 * (played + 1),
+                              "the end screen's three score lines", SCREEN_TIMEOUT)
         storm(rng)
         game.close_window()
         self.assertEqual(game.wait_exit(timeout=EXIT_TIMEOUT), 0)
