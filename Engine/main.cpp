@@ -11,7 +11,9 @@
 #include "GameManager.h"
 #include "Input.h"
 #include "MenuInicial.h"
+#include "RecordOutput.h"
 #include "ScreenLayout.h"
+#include "StandardStreams.h"
 #include "XServerLoss.h"
 
 void preLoop() {
@@ -21,8 +23,10 @@ void preLoop() {
 void inLoop() {}
 
 int main() {
+    StandardStreams::openClosed();
     // Standard output is only the game's record: a reader that leaves must not end the game.
     std::signal(SIGPIPE, SIG_IGN);
+    RecordOutput record(std::cout);
     if (!al_install_system(ALLEGRO_VERSION_INT, atexit)) {
         std::cerr << "painting-game: could not start Allegro" << std::endl;
         return 1;

@@ -161,12 +161,17 @@ class Game:
     itself; by default the game under test, in the test's X server and its files' directory."""
 
     def __init__(self, env=None, cwd=GAME_DIR, executable=GAME, display=None,
-                 gather_output=True):
+                 gather_output=True, redirect=None):
+        """redirect, a shell redirection such as ">&-", is applied to the game's streams as it
+        starts; the game keeps the shell's process id."""
         env = game_environment(env)
         if display:
             env["DISPLAY"] = display
         self.display = display
-        self.process = subprocess.Popen([executable], cwd=cwd, stdout=subprocess.PIPE,
+        command = [executable]
+        if redirect:
+            command = ["sh", "-c", f'exec "$0" {redirect}', executable]
+        self.process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, env=env)
         self.out = b""
         self.err = b""

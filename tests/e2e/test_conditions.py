@@ -1,5 +1,6 @@
-"""The game under bad conditions: an image missing, started from another directory, its
-standard output closed by the reader, and its X server gone in the middle of a game."""
+"""The game under bad conditions: an image missing, started from another directory, a
+standard stream closed from the start, its standard output closed by the reader or unable to
+take a byte, and its X server gone in the middle of a game."""
 
 import concurrent.futures
 import os
@@ -19,6 +20,11 @@ WHITE, BLUE = swatch("White"), swatch("Blue")
 LIST_LINE = r"Parte: \w+ Cor: \w+\n"
 OPENED = f"Clicou no Jogar(?:{LIST_LINE}){{15}}Clicou no Button teste"
 LOST_LINE = "painting-game: lost the connection to the X server\n"
+# Points that change as the next screen is drawn: the memorise screen's continue button, the
+# paint screen's finish button beside the continue button's place, the end screen's quit button.
+MEMORISE_SHOWN = (CONTINUE[0] + 60, CONTINUE[1])
+PAINT_SHOWN = (FINISH[0] + 50, FINISH[1])
+END_SHOWN = QUIT
 
 
 def open_paint_screen(game):
@@ -27,6 +33,15 @@ def open_paint_screen(game):
     game.wait_match("Clicou no Jogar")
     game.press_at(*CONTINUE)
     game.wait_match(OPENED)
+
+
+def press_and_watch(game, point, watched):
+    """Presses the point and waits until the screen changes at watched, read from the screen
+    alone, since the game's output may go nowhere."""
+    before = Screenshot().at(*watched)
+    game.press_at(*point)
+    game.wait_until(lambda: Screenshot().at(*watched) != before,
+                    f"the screen to change at {watched} after the press at {point}", pause=0.05)
 
 
 class Conditions(unittest.TestCase):
@@ -122,17 +137,37 @@ class Conditions(unittest.TestCase):
         self.assertTrue(ready, "nothing on standard output after the play button")
         self.assertEqual(os.read(game.process.stdout.fileno(), 1), b"C")
         game.process.stdout.close()
-        # Every screen from here on writes to the closed pipe; each is drawn all the same: the
-        # paint screen's finish button, then the end screen's quit button beside its place.
-        finish_button = (FINISH[0] + 50, FINISH[1])
-        for press, watched in ((CONTINUE, finish_button), (WHITE, None), (FINISH, QUIT)):
-            before = Screenshot().at(*watched) if watched else None
-            game.press_at(*press)
-            if watched:
-                game.wait_until(lambda: Screenshot().at(*watched) != before,
-                                f"the screen to change at {watched}", pause=0.05)
+        # Every screen from here on writes to the closed pipe; each is drawn all the same.
+        press_and_watch(game, CONTINUE, PAINT_SHOWN)
+        game.press_at(*WHITE)
+        press_and_watch(game, FINISH, END_SHOWN)
         game.press_at(*QUIT)
         self.assertEqual(game.wait_exit(), 0, game.errors())
+        self.assertEqual(game.errors(), "")
+
+    def test_a_closed_standard_stream_is_opened_on_dev_null_and_the_game_plays(self):
+        for closed, redirect in ((0, "<&-"), (1, ">&-"), (2, "2>&-")):
+            with self.subTest(redirect):
+                game = self.start_menu(GAME_DIR, redirect=redirect)
+                # By now the game holds its X connection: no standard number may be it.
+                streams = [os.readlink(f"/proc/{game.process.pid}/fd/{n}") for n in range(3)]
+                self.assertEqual(streams[closed], "/dev/null", streams)
+                self.assertEqual([s for s in streams if s.startswith("socket:")], [], streams)
+                press_and_watch(game, PLAY, MEMORISE_SHOWN)
+                press_and_watch(game, CONTINUE, PAINT_SHOWN)
+                game.close_window()
+                self.assertEqual(game.wait_exit(), 0)
+
+    def test_a_record_that_cannot_be_written_is_said_once_and_the_game_plays_on(self):
+        game = self.start_menu(GAME_DIR, redirect=">/dev/full")
+        press_and_watch(game, PLAY, MEMORISE_SHOWN)
+        press_and_watch(game, CONTINUE, PAINT_SHOWN)
+        game.press_at(*WHITE)
+        press_and_watch(game, FINISH, END_SHOWN)
+        game.press_at(*QUIT)
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.errors(), "painting-game: could not write the game's record: "
+                                        "No space left on device\n")
 
 
 class XServer:
