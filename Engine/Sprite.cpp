@@ -31,6 +31,9 @@ bool Sprite::addBitmap(const char* bitmapAdd) {
     if (!bitmap)
         return false;
     bitmapList.push_back(bitmap);
+    // A sprite that had no frame takes its first one as the current frame.
+    if (bitmapList.size() == 1)
+        listIterator = bitmapList.begin();
     return true;
 }
 

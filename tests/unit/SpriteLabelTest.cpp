@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -186,6 +188,31 @@ TEST(SpriteTest, SpriteWithoutFramesDrawsNothing) {
     Canvas canvas(10, 10, al_map_rgb(0, 0, 255));
     empty.draw(Point(0, 0), Point(0, 0), Point(1, 1), 0);
     EXPECT_EQ(coverage(canvas, 0, 0, 255).count, 100);
+}
+
+// However a sprite came to have no frame, the first one it is given becomes its current frame,
+// stays current through next() while it is alone and is drawn.
+TEST(SpriteTest, ASpriteWithoutFramesTakesTheFirstItIsGiven) {
+    TempImage late(4, 3, al_map_rgb(255, 0, 0));
+    std::string missing[] = {"no/such/a.png", "no/such/b.png"};
+    const struct {
+        const char* way;
+        std::function<Sprite*()> make;
+    } ways[] = {{"one missing file", [] { return new Sprite("no/such/file.png"); }},
+                {"every file missing", [&] { return new Sprite(missing, 2); }},
+                {"animated, every file missing", [&] { return new Sprite(missing, 2, 1.0f); }}};
+    for (const auto& w : ways) {
+        const std::unique_ptr<Sprite> sprite(w.make());
+        ASSERT_TRUE(sprite->addBitmap(late.path())) << w.way;
+        ASSERT_NE(sprite->getAllegroBitmap(), nullptr) << w.way;
+        EXPECT_EQ(al_get_bitmap_width(sprite->getAllegroBitmap()), 4) << w.way;
+        sprite->next();
+        sprite->updateTimer(1.0f);
+        EXPECT_EQ(al_get_bitmap_width(sprite->getAllegroBitmap()), 4) << w.way;
+        Canvas canvas(10, 10, al_map_rgb(0, 0, 0));
+        sprite->draw(Point(2, 1), Point(0, 0), Point(1, 1), 0);
+        EXPECT_EQ(coverage(canvas, 255, 0, 0).count, 4 * 3) << w.way;
+    }
 }
 
 // The black pixels a label draws when it stands at (20, 30) with the given scale and rotation.
