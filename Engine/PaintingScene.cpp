@@ -16,7 +16,7 @@ void placeCar(Object* const layers[Jogadas::Entries], Object& awning, ScreenPoin
 
 PaintingScene::PaintingScene() {
     background.setSprite("images/image10.png");
-    texto.setPosition(500, 0);
+    texto.setPosition(memoriseTextPlace.x, memoriseTextPlace.y);
     Object* const car1[Jogadas::Entries] = {cp0, cp, cp2, cp3, cp4};
     Object* const car2[Jogadas::Entries] = {Ib0, Ib, Ib2, Ib3, Ib4};
     Object* const car3[Jogadas::Entries] = {pt0, pt, pt2, pt3, pt4};

@@ -3,13 +3,14 @@
 #include "ColorManager.h"
 #include "Jogadas.h"
 #include "PolygonCollider.h"
+#include "ScreenLayout.h"
 
 Parts::Parts(Scene* scene, float x, float y, std::string id, Jogadas& JogadasFeitas, int carro)
     : Object(scene), jogue(&JogadasFeitas) {
     setPosition(x, y);
     setId(id);
     setTargetColliderList(lista);
-    setVelocity(-20, 20);
+    setVelocity(carDrift.x, carDrift.y);
     Carro = carro;
 }
 

@@ -29,6 +29,8 @@ inline constexpr ScreenPoint finishButtonPlace = {500, 15};
 inline constexpr ScreenPoint menuTitlePlace = {300, 300};
 inline constexpr ScreenPoint boardPlace = {110, 250};
 inline constexpr ScreenPoint resultTextPlace = {200, 310};
+// The memorise screen's text holder, which shows nothing: it is never given a drawable.
+inline constexpr ScreenPoint memoriseTextPlace = {500, 0};
 
 // Where cars 1 to 3 stand, left to right: still on the memorise screen, drifting from these
 // places on the paint screen.

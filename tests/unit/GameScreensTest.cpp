@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "AllegroOwners.h"
 #include "ButtonTest.h"
 #include "Canvas.h"
 #include "CaptureStream.h"
@@ -102,6 +104,83 @@ void expectCarsStacked(std::list<Object*>::const_iterator layer, const ScreenPoi
         }
 }
 
+// Which pixels of a car's layers show anything, and their box, in layer pixels.
+struct Coverage {
+    std::vector<bool> covered; // row by row
+    int width{0}, height{0};   // the size covered holds
+    int left{0}, top{0};       // the top-left corner of the box of covered pixels
+    bool at(int x, int y) const { return covered[static_cast<std::size_t>(y * width + x)]; }
+};
+
+bool shows(ALLEGRO_COLOR pixel) {
+    unsigned char r, g, b, a;
+    al_unmap_rgba(pixel, &r, &g, &b, &a);
+    return a > 0;
+}
+
+Coverage coverage(ALLEGRO_BITMAP* const pictures[], int count) {
+    Coverage found;
+    found.width = al_get_bitmap_width(pictures[0]);
+    found.height = al_get_bitmap_height(pictures[0]);
+    found.covered.assign(static_cast<std::size_t>(found.width * found.height), false);
+    found.left = found.width;
+    found.top = found.height;
+    for (int i = 0; i < count; ++i)
+        for (int y = 0; y < found.height; ++y)
+            for (int x = 0; x < found.width; ++x)
+                if (shows(al_get_pixel(pictures[i], x, y))) {
+                    found.covered[static_cast<std::size_t>(y * found.width + x)] = true;
+                    found.left = std::min(found.left, x);
+                    found.top = std::min(found.top, y);
+                }
+    return found;
+}
+
+// What a car's six layer images cover together, read from the files; every colour of a part
+// covers the same pixels.
+const Coverage& carCoverage() {
+    static const Coverage car = [] {
+        std::vector<Bitmap> layers;
+        for (const char* part : carLayers)
+            layers.emplace_back(al_load_bitmap(std::string(part) == "Toldo"
+                                                   ? Parts::awningImage
+                                                   : Parts::imagePath(part, "Black").c_str()));
+        ALLEGRO_BITMAP* pictures[carLayerCount];
+        for (int i = 0; i < carLayerCount; ++i) {
+            pictures[i] = layers[static_cast<std::size_t>(i)].get();
+            EXPECT_NE(pictures[i], nullptr) << carLayers[i];
+        }
+        return coverage(pictures, carLayerCount);
+    }();
+    return car;
+}
+
+// Draws each car's six layers, which start at layer, alone on a clear window and finds where
+// the car stands from the pixels drawn: the box of what shows must sit at the car's place, and
+// the car must show exactly what its images cover there.
+void expectCarsAt(std::list<Object*>::const_iterator layer, const ScreenPoint cars[3]) {
+    const Coverage& car = carCoverage();
+    for (int k = 0; k < 3; ++k) {
+        Canvas alone(windowWidth, windowHeight, al_map_rgba(0, 0, 0, 0));
+        for (int i = 0; i < carLayerCount; ++i)
+            (*layer++)->update();
+        ALLEGRO_BITMAP* drawn[] = {alone.get()};
+        const Coverage shown = coverage(drawn, 1);
+        EXPECT_EQ(shown.left - car.left, cars[k].x) << "car " << k + 1;
+        EXPECT_EQ(shown.top - car.top, cars[k].y) << "car " << k + 1;
+        const int placeX = static_cast<int>(cars[k].x), placeY = static_cast<int>(cars[k].y);
+        int misses = 0;
+        for (int y = 0; y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x) {
+                const int lx = x - placeX, ly = y - placeY;
+                const bool expected =
+                    lx >= 0 && ly >= 0 && lx < car.width && ly < car.height && car.at(lx, ly);
+                misses += shown.at(x, y) != expected;
+            }
+        EXPECT_EQ(misses, 0) << "car " << k + 1;
+    }
+}
+
 TEST_F(GameScreensTest, MemoriseScreenShowsTheColoursItHandsOn) {
     auto* memorise = new PaintingScene;
     run(memorise);
@@ -112,6 +191,7 @@ TEST_F(GameScreensTest, MemoriseScreenShowsTheColoursItHandsOn) {
     EXPECT_EQ(objects.back()->getWidth(), 0);
 
     expectCarsStacked(std::next(objects.begin(), 2), memoriseCarPlaces); // after the button
+    expectCarsAt(std::next(objects.begin(), 2), memoriseCarPlaces);
 
     Canvas frame(windowWidth, windowHeight, al_map_rgb(0, 0, 0));
     GameManager::updateAll();
@@ -196,9 +276,10 @@ TEST_F(PaintScreenTest, OnePressPaintsEveryPartUnderItAndScoringGoesCarByCar) {
     EXPECT_EQ(text.substr(text.rfind(" Cor: ") + 6), "Orange\n0\n100\n0\n100");
 }
 
-TEST_F(PaintScreenTest, LayersStackAsOnTheMemoriseScreen) {
-    expectCarsStacked(std::next(screen->getObjectList()->begin()),
-                      paintCarPlaces); // after the road
+TEST_F(PaintScreenTest, CarsStackTheirLayersAtTheirPlaces) {
+    const auto firstLayer = std::next(screen->getObjectList()->begin()); // after the road
+    expectCarsStacked(firstLayer, paintCarPlaces);
+    expectCarsAt(firstLayer, paintCarPlaces);
     finish();
 }
 

@@ -25,6 +25,7 @@ TEST(ScreenLayout, HoldsThePlacesAndSizesOfTheDesign) {
         {"menu title", menuTitlePlace, {300, 300}},
         {"board", boardPlace, {110, 250}},
         {"result text", resultTextPlace, {200, 310}},
+        {"memorise text", memoriseTextPlace, {500, 0}},
         {"memorise car 1", memoriseCarPlaces[0], {10, 350}},
         {"memorise car 2", memoriseCarPlaces[1], {370, 380}},
         {"memorise car 3", memoriseCarPlaces[2], {750, 280}},
