@@ -285,12 +285,13 @@ class Game:
         self.wait_written(lambda out: re.fullmatch(pattern, out), pattern, timeout)
 
     def click_and_wait(self, point, watched, timeout=20):
-        """Clicks, then waits until the pixel at watched changes: the next screen is drawn."""
+        """Presses the point, then waits until the pixel at watched changes: the next screen is
+        drawn. Read from the screen alone, it holds also when the game's output goes nowhere."""
         before = Screenshot().at(*watched)
-        self.click(*point)
+        self.press_at(*point)
         self.wait_until(lambda: Screenshot().at(*watched) != before,
-                        f"the screen to change from {before} at {watched} after the click at "
-                        f"{point}", timeout)
+                        f"the screen to change from {before} at {watched} after the press at "
+                        f"{point}", timeout, pause=0.05)
 
     def xdotool(self, *args, check=True):
         """xdotool on the game's X server."""

@@ -26,6 +26,12 @@ def centre(place, size):
 
 PLAY, QUIT, CONTINUE, FINISH = (centre(BUTTON_PLACES[name], BUTTON)
                                 for name in ("play", "exit", "continue", "finish"))
+# Points that change as a screen is drawn over the one before: the memorise screen's continue
+# button, the paint screen's finish button beside the continue button's place, the end
+# screen's quit button.
+MEMORISE_SHOWN = (CONTINUE[0] + 60, CONTINUE[1])
+PAINT_SHOWN = (FINISH[0] + 50, FINISH[1])
+END_SHOWN = QUIT
 
 
 def swatch(colour):

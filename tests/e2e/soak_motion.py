@@ -10,7 +10,7 @@ import time
 import unittest
 
 from game import Game, xdotool
-from layout import CONTINUE, FINISH, PAINT_CARS, PLAY, swatch
+from layout import CONTINUE, FINISH, MEMORISE_SHOWN, PAINT_CARS, PLAY, swatch
 
 MOTIONS = int(os.environ.get("MOTIONS", "100000"))
 BATCH = 2500  # motions per xdotool call
@@ -53,7 +53,7 @@ class MotionSoakTest(unittest.TestCase):
         game = Game()
         self.addCleanup(game.kill)
         game.wait_window(timeout=START_TIMEOUT)
-        game.click_and_wait(PLAY, (CONTINUE[0] + 60, CONTINUE[1]), timeout=STEP_TIMEOUT)
+        game.click_and_wait(PLAY, MEMORISE_SHOWN, timeout=STEP_TIMEOUT)
         # The paint screen prints the three correct lists as it opens.
         at = len(game.output())
         game.click(*CONTINUE)

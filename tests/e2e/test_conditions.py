@@ -14,17 +14,13 @@ import time
 import unittest
 
 from game import GAME, GAME_DIR, Game, Picture, Screenshot, wait_for, xdotool
-from layout import BUTTON_PLACES, CONTINUE, FINISH, PLAY, QUIT, swatch
+from layout import (BUTTON_PLACES, CONTINUE, END_SHOWN, FINISH, MEMORISE_SHOWN, PAINT_SHOWN,
+                    PLAY, QUIT, swatch)
 
 WHITE, BLUE = swatch("White"), swatch("Blue")
 LIST_LINE = r"Parte: \w+ Cor: \w+\n"
 OPENED = f"Clicou no Jogar(?:{LIST_LINE}){{15}}Clicou no Button teste"
 LOST_LINE = "painting-game: lost the connection to the X server\n"
-# Points that change as the next screen is drawn: the memorise screen's continue button, the
-# paint screen's finish button beside the continue button's place, the end screen's quit button.
-MEMORISE_SHOWN = (CONTINUE[0] + 60, CONTINUE[1])
-PAINT_SHOWN = (FINISH[0] + 50, FINISH[1])
-END_SHOWN = QUIT
 
 
 def open_paint_screen(game):
@@ -33,15 +29,6 @@ def open_paint_screen(game):
     game.wait_match("Clicou no Jogar")
     game.press_at(*CONTINUE)
     game.wait_match(OPENED)
-
-
-def press_and_watch(game, point, watched):
-    """Presses the point and waits until the screen changes at watched, read from the screen
-    alone, since the game's output may go nowhere."""
-    before = Screenshot().at(*watched)
-    game.press_at(*point)
-    game.wait_until(lambda: Screenshot().at(*watched) != before,
-                    f"the screen to change at {watched} after the press at {point}", pause=0.05)
 
 
 class Conditions(unittest.TestCase):
@@ -138,9 +125,9 @@ class Conditions(unittest.TestCase):
         self.assertEqual(os.read(game.process.stdout.fileno(), 1), b"C")
         game.process.stdout.close()
         # Every screen from here on writes to the closed pipe; each is drawn all the same.
-        press_and_watch(game, CONTINUE, PAINT_SHOWN)
+        game.click_and_wait(CONTINUE, PAINT_SHOWN)
         game.press_at(*WHITE)
-        press_and_watch(game, FINISH, END_SHOWN)
+        game.click_and_wait(FINISH, END_SHOWN)
         game.press_at(*QUIT)
         self.assertEqual(game.wait_exit(), 0, game.errors())
         self.assertEqual(game.errors(), "")
@@ -153,17 +140,17 @@ class Conditions(unittest.TestCase):
                 streams = [os.readlink(f"/proc/{game.process.pid}/fd/{n}") for n in range(3)]
                 self.assertEqual(streams[closed], "/dev/null", streams)
                 self.assertEqual([s for s in streams if s.startswith("socket:")], [], streams)
-                press_and_watch(game, PLAY, MEMORISE_SHOWN)
-                press_and_watch(game, CONTINUE, PAINT_SHOWN)
+                game.click_and_wait(PLAY, MEMORISE_SHOWN)
+                game.click_and_wait(CONTINUE, PAINT_SHOWN)
                 game.close_window()
                 self.assertEqual(game.wait_exit(), 0)
 
     def test_a_record_that_cannot_be_written_is_said_once_and_the_game_plays_on(self):
         game = self.start_menu(GAME_DIR, redirect=">/dev/full")
-        press_and_watch(game, PLAY, MEMORISE_SHOWN)
-        press_and_watch(game, CONTINUE, PAINT_SHOWN)
+        game.click_and_wait(PLAY, MEMORISE_SHOWN)
+        game.click_and_wait(CONTINUE, PAINT_SHOWN)
         game.press_at(*WHITE)
-        press_and_watch(game, FINISH, END_SHOWN)
+        game.click_and_wait(FINISH, END_SHOWN)
         game.press_at(*QUIT)
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(game.errors(), "painting-game: could not write the game's record: "

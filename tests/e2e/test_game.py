@@ -10,10 +10,8 @@ import unittest
 import cars
 import layout
 from game import AS_RGB, GAME_DIR, Game, Picture, Screenshot, run, xdotool
-from layout import BOARD, CONTINUE, FINISH, PAINT_CARS, PLAY, QUIT, RESULT_TEXT
+from layout import BOARD, CONTINUE, FINISH, MEMORISE_SHOWN, PAINT_CARS, PLAY, QUIT, RESULT_TEXT
 
-# Where the continue button will stand: the menu shows no button there.
-MEMORISE_WATCH = (CONTINUE[0] + 60, CONTINUE[1])
 LATENCY = 0.05  # seconds from deciding a click to the game handling its motion
 # How every paint-screen layer drifts, in pixels per second: left and down alike.
 DRIFT = (-20, 20)
@@ -107,7 +105,7 @@ class GameTest(unittest.TestCase):
 
     def play(self):
         """From the menu or the end screen to the paint screen; returns what was shown."""
-        self.game.click_and_wait((PLAY[0] + 3, PLAY[1]), MEMORISE_WATCH)
+        self.game.click_and_wait((PLAY[0] + 3, PLAY[1]), MEMORISE_SHOWN)
         seen = self.memorised()
         self.open_paint_screen(seen)
         return seen

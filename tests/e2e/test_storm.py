@@ -7,15 +7,13 @@ import unittest
 
 import layout
 from game import Game, xdotool
-from layout import CONTINUE, FINISH, PLAY
+from layout import CONTINUE, FINISH, MEMORISE_SHOWN, PLAY
 
 # The screen buttons all stand in this band: play and quit on the start menu and the end
 # screen, finish on the paint screen, continue on the memorise screen. The storm keeps out of
 # it, so that the test always knows which screen is running; it changes screens itself.
 _LEFTS, _TOPS = zip(*layout.BUTTON_PLACES.values())
 BUTTONS = (min(_LEFTS), min(_TOPS), max(_LEFTS) + layout.BUTTON[0], max(_TOPS) + layout.BUTTON[1])
-# Menu or end screen: empty; memorise screen: the continue button, which the cars start below.
-MEMORISE_SHOWN = (CONTINUE[0] + 60, CONTINUE[1])
 GAMES = 3
 # Deadlines for the sanitizer build on two busy cores, where one frame may take a while.
 START_TIMEOUT = 60
